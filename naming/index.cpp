@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "naming/built_once.h"
 #include "naming/names.h"
 #include "naming/units.h"
 
@@ -99,16 +100,7 @@ void Build(Index &index)
         });
 }
 
-const Index &TheIndex()
-{
-    static Index index;
-    static bool built = false;
-    if (!built) {
-        Build(index);
-        built = true;
-    }
-    return index;
-}
+const Index &TheIndex() { return BuiltOnce<Index, Build>(); }
 
 void Collect(const Phrase &phrase, UnitMatch *matches, int *count)
 {

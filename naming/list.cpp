@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "naming/built_once.h"
 #include "naming/index.h"
 #include "naming/names.h"
 #include "naming/naming.h"
@@ -161,13 +162,8 @@ void KeepWordsOf(NameWords &w, const char *text)
         KeepWord(w, words[i].text, words[i].length);
 }
 
-const NameWords &TheNameWords()
+void Build(NameWords &w)
 {
-    static NameWords w;
-    static bool built = false;
-    if (built)
-        return w;
-    built = true;
     KeepWord(w, "to", 2);
     for (int i = 0; i < CatalogueNameCount(); ++i)
         KeepWordsOf(w, CatalogueNameAt(i).name);
@@ -178,8 +174,9 @@ const NameWords &TheNameWords()
         KeepWordsOf(w, ABBREVIATIONS[i].word);
     for (size_t q = 0; q < QUALIFIER_COUNT; ++q)
         KeepWordsOf(w, QUALIFIER_SPELLINGS[q]);
-    return w;
 }
+
+const NameWords &TheNameWords() { return BuiltOnce<NameWords, Build>(); }
 
 }  // namespace
 

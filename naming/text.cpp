@@ -6,27 +6,37 @@
 
 namespace {
 
-// The length of the valid UTF-8 sequence of a character beyond ASCII at
-// `p`, or 0. C1 control characters count as invalid: they are escaped.
-size_t PrintableSequence(const unsigned char *p, const unsigned char *end)
+// The character that `length` bytes of valid UTF-8 at `p` encode.
+unsigned CodeOf(const unsigned char *p, size_t length)
 {
-    size_t length = *p >= 0xc2 && *p < 0xe0 ? 2 : *p >= 0xe0 && *p < 0xf0 ? 3
+    switch (length) {
+    case 1:
+        return p[0];
+    case 2:
+        return (p[0] & 0x1fu) << 6 | (p[1] & 0x3fu);
+    case 3:
+        return (p[0] & 0x0fu) << 12 | (p[1] & 0x3fu) << 6 | (p[2] & 0x3fu);
+    default:
+        return (p[0] & 0x07u) << 18 | (p[1] & 0x3fu) << 12 | (p[2] & 0x3fu) << 6 | (p[3] & 0x3fu);
+    }
+}
+
+}  // namespace
+
+size_t Utf8Length(const unsigned char *p, const unsigned char *end)
+{
+    size_t length = *p < 0x80 ? 1 : *p >= 0xc2 && *p < 0xe0 ? 2 : *p >= 0xe0 && *p < 0xf0 ? 3
                   : *p >= 0xf0 && *p < 0xf5 ? 4 : 0;
     if (length == 0 || static_cast<size_t>(end - p) < length)
         return 0;
     for (size_t i = 1; i < length; ++i)
         if ((p[i] & 0xc0) != 0x80)
             return 0;
-    unsigned code = length == 2 ? (p[0] & 0x1fu) << 6 | (p[1] & 0x3fu)
-                  : length == 3 ? (p[0] & 0x0fu) << 12 | (p[1] & 0x3fu) << 6 | (p[2] & 0x3fu)
-                  : (p[0] & 0x07u) << 18 | (p[1] & 0x3fu) << 12 | (p[2] & 0x3fu) << 6 | (p[3] & 0x3fu);
+    unsigned code = CodeOf(p, length);
     bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
     bool surrogate = code >= 0xd800 && code <= 0xdfff;
-    bool c1 = code >= 0x80 && code < 0xa0;
-    return overlong || surrogate || c1 || code > 0x10ffff ? 0 : length;
+    return overlong || surrogate || code > 0x10ffff ? 0 : length;
 }
-
-}  // namespace
 
 Text &Text::Add(const char *text) { return Add(text, strlen(text)); }
 
@@ -66,8 +76,9 @@ Text &Text::AddQuoted(const char *text, size_t length)
     const unsigned char *end = p + length;
     Add("\"");
     while (p < end) {
-        size_t n = *p >= 0x80 ? PrintableSequence(p, end) : 0;
-        if (n) {
+        // Characters beyond ASCII as they stand, but for the C1 controls.
+        size_t n = *p >= 0x80 ? Utf8Length(p, end) : 0;
+        if (n && CodeOf(p, n) >= 0xa0) {
             Add(reinterpret_cast<const char *>(p), n);
             p += n;
         } else if (*p >= 0x20 && *p < 0x7f && *p != '"' && *p != '\\') {

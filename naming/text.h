@@ -4,6 +4,10 @@
 
 #include <stddef.h>
 
+// The length of the valid UTF-8 sequence that starts at `p` (1 for ASCII),
+// or 0.
+size_t Utf8Length(const unsigned char *p, const unsigned char *end);
+
 class Text {
 public:
     Text(char *out, size_t size) : out_(out), size_(size), used_(0) { out_[0] = '\0'; }

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "naming/built_once.h"
 #include "naming/names.h"
 
 namespace {
@@ -190,16 +191,7 @@ void Build(Graph &g)
     }
 }
 
-const Graph &TheGraph()
-{
-    static Graph graph;
-    static bool built = false;
-    if (!built) {
-        Build(graph);
-        built = true;
-    }
-    return graph;
-}
+const Graph &TheGraph() { return BuiltOnce<Graph, Build>(); }
 
 bool IsFormula(int row) { return conversions[row].multiplier < 0; }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "naming/built_once.h"
 #include "naming/names.h"
+#include "naming/text.h"
 
 namespace {
 
@@ -123,13 +125,8 @@ void AddRole(RoleBook &book, const RoleWord &word)
     book.slots[slot % ROLE_SLOTS] = static_cast<short>(book.count);
 }
 
-const RoleBook &TheRoleBook()
+void Build(RoleBook &book)
 {
-    static RoleBook book;
-    static bool built = false;
-    if (built)
-        return book;
-    built = true;
     static const RoleWord PLAIN[] = {
         {"degree", UNSAID, 0}, {"deg", UNSAID, 0},      {"of", UNSAID, 0},
         {"and", UNSAID, 0},    {"or", UNSAID, 0},       {"aka", UNSAID, 0},
@@ -152,8 +149,9 @@ const RoleBook &TheRoleBook()
             s += n;
             s += strspn(s, ", ");
         }
-    return book;
 }
+
+const RoleBook &TheRoleBook() { return BuiltOnce<RoleBook, Build>(); }
 
 const RoleWord *RoleOf(const char *word)
 {
@@ -243,19 +241,6 @@ void AddWord(Reader *reader, char *word)
     } else {
         AddBase(reader, word);
     }
-}
-
-// The length of the valid UTF-8 sequence that starts at `p`, or 0.
-size_t Utf8Length(const unsigned char *p, const unsigned char *end)
-{
-    size_t length = *p < 0x80 ? 1 : *p >= 0xc2 && *p < 0xe0 ? 2 : *p >= 0xe0 && *p < 0xf0 ? 3
-                  : *p >= 0xf0 && *p < 0xf5 ? 4 : 0;
-    if (length == 0 || static_cast<size_t>(end - p) < length)
-        return 0;
-    for (size_t i = 1; i < length; ++i)
-        if ((p[i] & 0xc0) != 0x80)
-            return 0;
-    return length;
 }
 
 // The Latin-1 code of a symbol that naming reads, from its UTF-8 sequence
