@@ -313,8 +313,9 @@ bool ConvertLine(char *line, size_t length, const Place &place, const Settings &
     }
     static Answer answer;  // large: kept off the stack
     AnswerMeaning(resolution.meaning, conversion, numberText, settings.digits, &answer);
-    if (!fresh)
-        answer.note[0] = '\0';  // said where the text first stood
+    answer.note[0] = '\0';  // said where the text first stood
+    if (fresh)
+        DescribeMeaning(resolution.meaning, answer.note, sizeof answer.note);
     SayAnswer(place, answer, settings.quiet);
     if (answer.kind == ANSWER_BAD_CONVERSION) {
         resolution.refused = true;

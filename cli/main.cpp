@@ -61,6 +61,7 @@ int ConvertOnce(char *const *args, int count, const Settings &settings)
         static Meaning meaning;
         ResolveConversion(conversion, &meaning);
         AnswerMeaning(meaning, conversion, args[0], settings.digits, &answer);
+        DescribeMeaning(meaning, answer.note, sizeof answer.note);
     }
     SayAnswer(Place{0}, answer, settings.quiet);
     if (answer.kind == ANSWER_CONVERTED)

@@ -2,7 +2,7 @@
 // that say what was read or why nothing was converted.
 #include <string.h>
 
-#include "engine/number.h"
+#include "engine/temperature.h"
 #include "naming/index.h"
 #include "naming/names.h"
 #include "naming/naming.h"
@@ -33,15 +33,18 @@ void Describe(const Reading &r, Text &out)
     }
 }
 
-// The result text of `value` (read from `number`) by `reading` into
-// `result`: null, or the text that refuses it.
-const char *Apply(const Reading &reading, const char *number, double value, int digits,
-                  char *result)
+// The result text of `value` by `reading` into `result`: null, or the text
+// that refuses it. A chain multiplies by its rows' product; a formula row
+// stands alone.
+const char *Apply(const Reading &reading, double value, int digits, char *result)
 {
-    double converted = reading.rowCount == 0 ? value : ChainMultiplier(reading) * value;
-    if (reading.rowCount == 1)
-        if (const char *refusal = ConvertText(reading.rows[0], number, &converted))
+    double converted = value;
+    if (reading.rowCount == 1 && conversions[reading.rows[0]].multiplier < 0) {
+        if (const char *refusal = SpecialFormula(conversions[reading.rows[0]].special, value, &converted))
             return refusal;
+    } else if (reading.rowCount > 0) {
+        converted = ChainMultiplier(reading) * value;
+    }
     const char *text = ResultText(converted, digits, result);
     return text == result ? nullptr : text;
 }
@@ -140,15 +143,15 @@ int StrongCount(const Meaning &meaning)
     return strong;
 }
 
-void ListReadings(const Meaning &meaning, const char *conversion, const char *number, double value,
-                  int digits, int strong, Text &out)
+void ListReadings(const Meaning &meaning, const char *conversion, double value, int digits,
+                  int strong, Text &out)
 {
     Side whole = Trimmed(conversion);
     out.AddQuoted(whole.text, whole.length).Add(" can be read ").AddNumber(strong);
     out.Add(" ways, with different results:");
     for (int i = 0; i < strong && i < MAX_LISTED; ++i) {
         char result[RESULT_BUFFER_SIZE];
-        const char *refusal = Apply(meaning.readings[i], number, value, digits, result);
+        const char *refusal = Apply(meaning.readings[i], value, digits, result);
         out.Add("\n  ").AddNumber(i + 1).Add(". ");
         Describe(meaning.readings[i], out);
         out.Add(": ").Add(refusal ? refusal : result).Add(" (\"");
@@ -235,8 +238,9 @@ void Explain(const Meaning &meaning, const char *conversion, Text &out)
 
 // What was read: the reading taken, those that give the same result, and
 // the weak readings passed over.
-void Note(const Meaning &meaning, int strong, Text &out)
+void Note(const Meaning &meaning, Text &out)
 {
+    int strong = StrongCount(meaning);
     Describe(meaning.readings[0], out);
     if (strong == 2) {
         out.Add("; ");
@@ -258,7 +262,7 @@ bool IsNumberStart(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '
 void AnswerMeaning(const Meaning &meaning, const char *conversion, const char *number, int digits,
                    Answer *answer)
 {
-    answer->result[0] = answer->note[0] = answer->message[0] = '\0';
+    answer->result[0] = answer->message[0] = '\0';
     Text message(answer->message, sizeof answer->message);
     double value;
     if (const char *refusal = ReadInputText(number, &value)) {
@@ -276,15 +280,11 @@ void AnswerMeaning(const Meaning &meaning, const char *conversion, const char *n
     int strong = StrongCount(meaning);
     if (meaning.kind == MEANING_AMBIGUOUS) {
         answer->kind = ANSWER_BAD_CONVERSION;
-        ListReadings(meaning, conversion, number, value, digits, strong, message);
+        ListReadings(meaning, conversion, value, digits, strong, message);
         return;
     }
     char first[RESULT_BUFFER_SIZE];
-    const char *refusal = Apply(meaning.readings[0], number, value, digits, first);
-    if (meaning.kind == MEANING_NAMED) {
-        Text note(answer->note, sizeof answer->note);
-        Note(meaning, strong, note);
-    }
+    const char *refusal = Apply(meaning.readings[0], value, digits, first);
     if (refusal) {
         answer->kind = ANSWER_REFUSED;
         message.Add(refusal);
@@ -296,16 +296,16 @@ void AnswerMeaning(const Meaning &meaning, const char *conversion, const char *n
 
 size_t NumberLength(const char *word, size_t length)
 {
-    char text[MAX_REQUEST_BYTES + 1];
-    if (length > MAX_REQUEST_BYTES)
+    // A word of number characters alone is all number, for the reader to
+    // take or refuse.
+    size_t numeric = 0;
+    while (numeric < length && (IsNumberStart(word[numeric]) || word[numeric] == 'e' ||
+                                word[numeric] == 'E' || word[numeric] == ' ' || word[numeric] == '\t'))
+        ++numeric;
+    if (numeric == length)
         return length;
-    memcpy(text, word, length);
-    text[length] = '\0';
-    double value;
-    if (ReadNumber(text, &value) != NUMBER_INVALID)
-        return length;
-    // The longest start that is a number without a bare exponent letter,
-    // whose rest names a unit.
+    // Else the longest start that is a number without a bare exponent
+    // letter, when the rest names a unit.
     size_t end = 0, digits = 0;
     if (end < length && (word[end] == '+' || word[end] == '-'))
         ++end;
@@ -329,6 +329,13 @@ size_t NumberLength(const char *word, size_t length)
     return named ? end : length;
 }
 
+void DescribeMeaning(const Meaning &meaning, char *note, size_t size)
+{
+    Text out(note, size);
+    if (meaning.kind == MEANING_NAMED)
+        Note(meaning, out);
+}
+
 void AnswerRequest(const char *line, int digits, Answer *answer)
 {
     while (*line == ' ' || *line == '\t')
@@ -344,4 +351,5 @@ void AnswerRequest(const char *line, int digits, Answer *answer)
     Meaning meaning;
     ResolveConversion(conversion, &meaning);
     AnswerMeaning(meaning, conversion, number, digits, answer);
+    DescribeMeaning(meaning, answer->note, sizeof answer->note);
 }

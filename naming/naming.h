@@ -85,16 +85,24 @@ enum AnswerKind {
 struct Answer {
     AnswerKind kind;
     char result[RESULT_BUFFER_SIZE];    // converted: the result text
-    char note[NOTE_BUFFER_SIZE];        // converted: what was read, one line, or empty
-    char message[MESSAGE_BUFFER_SIZE];  // refused: a line, then listed lines
+    char note[NOTE_BUFFER_SIZE];        // what was read, one line, or empty
+    char message[MESSAGE_BUFFER_SIZE];  // not converted: a line, then listed lines
 };
 
 // Answers the number text `number` by `meaning` (of the conversion text
-// `conversion`), with `digits` as FormatResult takes them.
+// `conversion`), with `digits` as FormatResult takes them; all but the
+// note, which depends on the meaning alone.
 void AnswerMeaning(const Meaning &meaning, const char *conversion, const char *number,
                    int digits, Answer *answer);
 
-// The whole request line "NUMBER CONVERSION...", blanks between the words.
+// What was read from names, in one line into `note` (`size` bytes): the
+// reading taken, those with the same result, the weak ones passed over.
+// Empty for a row named exactly, and for a text that names no single
+// conversion.
+void DescribeMeaning(const Meaning &meaning, char *note, size_t size);
+
+// The whole request line "NUMBER CONVERSION...", blanks between the words,
+// note and all.
 void AnswerRequest(const char *line, int digits, Answer *answer);
 
 // Writes `text` (`length` bytes) in double quotes into `out` (`size`

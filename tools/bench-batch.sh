@@ -86,7 +86,7 @@ units_ns=$(least "${units_runs[@]}")
 
 # The same answers: mensurix with 8 digits against GNU units' 8, within
 # 1e-5 (the catalogue's parsec is 3.085677e16 m, GNU units' 3.0856776e16).
-"$build/mensurix" --batch --digits 8 "$work/requests-10k.txt" >"$work/mensurix-10k.out"
+"$build/mensurix" --batch --digits 8 "$work/requests-10k.txt" >"$work/mensurix-10k.out" 2>/dev/null
 units -t -q <"$work/units.txt" >"$work/units-10k.out"
 agreeing=$(paste -d' ' "$work/mensurix-10k.out" "$work/units-10k.out" | awk '
     { d = $1 - $2; a = $2; if (d < 0) d = -d; if (a < 0) a = -a }
