@@ -76,7 +76,7 @@ done
 
 # Peak resident memory in KiB of a batch of the given file.
 peak_kib() {
-    /usr/bin/time -f %M -o "$work/peak" "$build/mensurix" --batch "$1" >/dev/null
+    /usr/bin/time -f %M -o "$work/peak" "$build/mensurix" --batch "$1" >/dev/null 2>&1
     cat "$work/peak"
 }
 
