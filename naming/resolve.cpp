@@ -228,7 +228,8 @@ void ReadUnits(const char *text, const Span *words, int count, Meaning *meaning)
     for (int w = 1; w + 1 < count; ++w)
         if (IsTo(text + words[w].begin, words[w].end - words[w].begin))
             toAt[splits++] = w;
-    if (splits == 0) {
+    bool byTo = splits > 0;
+    if (!byTo) {
         for (int w = 1; w + 1 < count; ++w)
             if (IsIn(text + words[w].begin, words[w].end - words[w].begin))
                 toAt[splits++] = w;
@@ -236,10 +237,13 @@ void ReadUnits(const char *text, const Span *words, int count, Meaning *meaning)
             toAt[splits++] = -w;  // between words w - 1 and w
     }
 
-    if (splits == 0) {
-        Split whole;
+    // All the words, one unit: "km", "fl oz", "km to".
+    Split whole;
+    if (!byTo && meaning->count == 0) {
         ReadSplit(text, words, count, 0, count, &whole);
         whole.counts[1] = 0;
+    }
+    if (splits == 0) {
         Refuse(text, whole, meaning);
         if (meaning->kind == MEANING_UNKNOWN && whole.counts[0] > 0) {
             meaning->kind = MEANING_NO_TARGET;
@@ -269,6 +273,12 @@ void ReadUnits(const char *text, const Span *words, int count, Meaning *meaning)
     }
     if (meaning->count > 0 && !meaning->readings[0].weak) {
         meaning->kind = OneResult(*meaning) ? MEANING_NAMED : MEANING_AMBIGUOUS;
+        return;
+    }
+    if (!byTo && meaning->count == 0 && whole.counts[0] > 0) {
+        Refuse(text, whole, meaning);
+        meaning->kind = MEANING_NO_TARGET;
+        meaning->units[0] = FirstStrong(whole.units[0], whole.counts[0]);
         return;
     }
     Refuse(text, best, meaning);

@@ -69,6 +69,8 @@ const Case CASES[] = {
      "no unit is named \"farenheit\"; did you mean \"fahrenheit\"?"},
     {"1 xyzzy to m", ANSWER_BAD_CONVERSION, "", "no unit is named \"xyzzy\""},
     {"1 mile", ANSWER_BAD_CONVERSION, "", "\"mile\" names Miles (UK and US); say what to convert"},
+    {"1 sq ft", ANSWER_BAD_CONVERSION, "", "\"sq ft\" names Square feet (UK and US); say what"},
+    {"1 mile to", ANSWER_BAD_CONVERSION, "", "\"mile\" names Miles (UK and US); say what to convert"},
     {"1 690", ANSWER_BAD_CONVERSION, "", "no row 690: the rows are 0 to 689"},
     {"1", ANSWER_BAD_CONVERSION, "", "no conversion given"},
 };
