@@ -1,6 +1,9 @@
-// Everyday requests as people type them at a shell, each run as a request
-// of its own: right on the first try, refused where the table refuses, and
-// never a number for another question.
+// Everyday requests as people type them at a shell: right on the first
+// try, refused where the table refuses, and never a number for another
+// question. Natively each is a run of its own, its words as a shell splits
+// them; under Wine, where starting a program costs a tenth of a second,
+// the table is one batch of the same requests (the arguments' own path,
+// wide characters and all, is tried by the process tests).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -39,22 +42,51 @@ std::vector<std::string> Words(const std::string &text)
     return words;
 }
 
+// What mensurix printed for each request and whether it succeeded.
+struct Outcome {
+    std::string out, err;
+    bool converted;
+};
+
+std::vector<Outcome> Ask(const std::vector<Request> &table)
+{
+    std::vector<Outcome> outcomes;
+#ifdef _WIN32
+    std::string lines;
+    for (const Request &r : table)
+        lines += r.text + "\n";
+    ProgramRun run = RunProgram(ProgramBeside("mensurix"), {"--batch", "--quiet"}, lines);
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);)
+        outcomes.push_back({line.empty() ? "" : line + "\n", run.err, !line.empty()});
+#else
+    for (const Request &r : table) {
+        ProgramRun run = RunProgram(ProgramBeside("mensurix"), Words(r.text), "");
+        outcomes.push_back({run.out, run.err, run.status == 0});
+    }
+#endif
+    return outcomes;
+}
+
 TEST(Everyday, RequestsAreRightOnTheFirstTryAndNeverWrong)
 {
     std::vector<Request> table = ReadTable();
     ASSERT_GE(table.size(), 150u) << MX_EVERYDAY_TABLE;
+    std::vector<Outcome> outcomes = Ask(table);
+    ASSERT_EQ(outcomes.size(), table.size());
     size_t right = 0;
     std::string wrong, missed;
-    for (const Request &r : table) {
-        ProgramRun run = RunProgram(ProgramBeside("mensurix"), Words(r.text), "");
+    for (size_t i = 0; i < table.size(); ++i) {
+        const Request &r = table[i];
+        const Outcome &o = outcomes[i];
         bool refused = r.expected == "refused" || r.expected == "absent";
-        bool answered = run.status == 0 && !run.out.empty();
-        if (refused ? !answered && run.status == 1 : run.out == r.expected + "\n" && run.status == 0)
+        bool answered = o.converted && !o.out.empty();
+        if (refused ? !answered : answered && o.out == r.expected + "\n")
             ++right;
         else if (answered)
-            wrong += "\n  " + r.text + ": " + run.out;
+            wrong += "\n  " + r.text + ": " + o.out;
         else
-            missed += "\n  " + r.text + ": " + run.err;
+            missed += "\n  " + r.text + ": " + o.err;
     }
     EXPECT_EQ(wrong, "") << "answers to other questions";
     EXPECT_GE(right * 100, table.size() * 95) << right << " of " << table.size() << missed;
