@@ -163,7 +163,7 @@ async function start() {
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
   const core = await openCore(fetch('mensurix.wasm'));
   const views = core.answer ? ['request', 'classic'] : ['classic'];
-  $('to-request').hidden = !core.answer;
+  document.querySelector('nav').hidden = views.length === 1;
   if (core.answer) startRequestLine(core);
   startClassicForm(core);
   const current = () => (views.includes(location.hash.slice(1)) ? location.hash.slice(1) : views[0]);
