@@ -47,10 +47,10 @@ install_missing "${packages[@]}"
 [ $# -gt 0 ] && exit 0
 
 # The page: clang-22 and the WASI libraries build it, Debian's chromium and
-# Node (with playwright-core and axe-core from npm) test it. Where they cannot
+# Node (with playwright-core and axe-core from npm) test it, Python serves it. Where they cannot
 # be installed the web tests are skipped, with the probe's words.
 web_packages=(clang-22 lld-22 libc++-22-dev-wasm32 libc++abi-22-dev-wasm32
-              libclang-rt-22-dev-wasm32 wasi-libc chromium)
+              libclang-rt-22-dev-wasm32 wasi-libc chromium python3)
 command -v node >/dev/null && command -v npm >/dev/null || web_packages+=(nodejs npm)
 install_missing "${web_packages[@]}" \
     || echo "Could not install the page's tools; the web tests will be skipped."

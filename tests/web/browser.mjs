@@ -7,6 +7,9 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 export const CHROMIUM = '/usr/bin/chromium';
+// Chromium as root needs no sandbox; everything that would call out is off.
+export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
 // The built page, build/web/site, served on 127.0.0.1 at a free port.
 export function servePage(site) {
@@ -23,14 +26,13 @@ export function servePage(site) {
   });
 }
 
-// Chromium as root needs no sandbox; everything that would call out is off.
+// Chromium with a fresh profile of its own, removed on closing.
 export async function launchChromium() {
   const profile = mkdtempSync(join(tmpdir(), 'mx-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    args: CHROMIUM_ARGS,
   });
   const close = async () => {
     await context.close();
