@@ -53,7 +53,7 @@ echo "Summary:"
 echo "  native:             ${outcome[native]}"
 echo "  win32 under Wine:   ${outcome[win32]}"
 echo "  win64 under Wine:   ${outcome[win64]}"
-echo "  web in chromium:     ${outcome[web]}"
+echo "  web in chromium:    ${outcome[web]}"
 passed=0 failed=0 skipped=0
 for config in native win32 win64 web; do
     case "${outcome[$config]}" in
