@@ -124,12 +124,15 @@ const char *NumberRefusal(NumberStatus status)
     return nullptr;
 }
 
+const char *ReadInputText(const char *text, double *value)
+{
+    return *text == '\0' ? EMPTY_INPUT : NumberRefusal(ReadNumber(text, value));
+}
+
 const char *ConvertText(int row, const char *text, double *result)
 {
-    if (*text == '\0')
-        return EMPTY_INPUT;
     double value;
-    if (const char *refusal = NumberRefusal(ReadNumber(text, &value)))
+    if (const char *refusal = ReadInputText(text, &value))
         return refusal;
     const Conversion &conversion = conversions[row];
     if (conversion.multiplier < 0)

@@ -38,6 +38,11 @@ const char *ResultText(double value, int digits, char *text);
 // The warning about a text that ReadNumber refused, or null for NUMBER_OK.
 const char *NumberRefusal(NumberStatus status);
 
+// Reads an input text as the Convert command does: null with the number in
+// `*value`, or the warning that refuses the text (empty, not a number, or
+// beyond the doubles).
+const char *ReadInputText(const char *text, double *value);
+
 // The request's decision without a window, for catalogue row `row` and an
 // input text: null with the converted value in `*result` (ResultText shows
 // it), or the warning that refuses the text.

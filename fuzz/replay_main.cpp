@@ -22,8 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "tests/core/rows.h"
+#include "fuzz/random_input.h"
 
 namespace fs = std::filesystem;
 
@@ -78,129 +77,6 @@ int ReplayFiles(int count, char **names, const char *program)
 
 // ---- Random inputs ----------------------------------------------------------
 
-// Inputs in the harness's form: two bytes choosing the row, then a text made
-// of what numbers are made of and of the characters next to them.
-class RandomInputs {
-public:
-    explicit RandomInputs(uint64_t seed) : engine_(seed) {}
-
-    std::string Next()
-    {
-        std::string input = RowBytes();
-        input += Below(2) ? NumberLike() : Scattered();
-        return input;
-    }
-
-private:
-    // Rows at the edges of the table and the two formulas come often; the
-    // rest are drawn evenly, "no selection" and the row past the end among
-    // them.
-    std::string RowBytes()
-    {
-        static const int EDGE_ROWS[] = {-1, 0, F_TO_C, C_TO_F, NUM_CONVERSIONS - 1,
-                                        NUM_CONVERSIONS};
-        const unsigned ROW_CHOICES = NUM_CONVERSIONS + 2;
-        int row = Below(4) == 0 ? EDGE_ROWS[Below(std::size(EDGE_ROWS))]
-                                : static_cast<int>(Below(ROW_CHOICES)) - 1;
-        // Any multiple of the choices may be added: the harness takes the
-        // remainder.
-        unsigned raw = static_cast<unsigned>(row + 1) + ROW_CHOICES * Below(65536 / ROW_CHOICES);
-        return {static_cast<char>(raw & 0xFF), static_cast<char>(raw >> 8)};
-    }
-
-    // White space, a sign, digits with a point, an exponent, each part
-    // there or not; then up to two characters replaced, put in or left out.
-    std::string NumberLike()
-    {
-        std::string text(Below(3), ' ');
-        if (Below(2))
-            text += "+-"[Below(2)];
-        text += Digits(Below(16));
-        if (Below(2))
-            text += '.' + Digits(Below(8));
-        if (Below(2)) {
-            text += "eE"[Below(2)];
-            if (Below(2))
-                text += "+-"[Below(2)];
-            text += Exponent();
-        }
-        for (size_t changes = Below(3); changes > 0; --changes)
-            Change(text);
-        return text;
-    }
-
-    // Characters of the alphabet in any order.
-    std::string Scattered()
-    {
-        std::string text;
-        for (size_t length = Below(8) == 0 ? Below(48) : Below(16); length > 0; --length)
-            text += Character();
-        return text;
-    }
-
-    // Small, near the edges of the doubles (1e308, 5e-324), or anything.
-    std::string Exponent()
-    {
-        switch (Below(3)) {
-        case 0:
-            return std::to_string(Below(30));
-        case 1:
-            return std::to_string(295 + Below(35));
-        default:
-            return std::string(Below(3), '0') + std::to_string(Below(100000));
-        }
-    }
-
-    void Change(std::string &text)
-    {
-        size_t at = Below(text.size() + 1);
-        switch (Below(3)) {
-        case 0:
-            text.insert(at, 1, Character());
-            break;
-        case 1:
-            if (at < text.size())
-                text[at] = Character();
-            break;
-        default:
-            if (at < text.size())
-                text.erase(at, 1);
-            break;
-        }
-    }
-
-    std::string Digits(size_t count)
-    {
-        std::string digits;
-        while (count-- > 0)
-            digits += static_cast<char>('0' + Below(10));
-        return digits;
-    }
-
-    // Digits half the time; otherwise the signs, point, exponent letters and
-    // space of a number, or a neighbour: a comma, letters of other notations,
-    // other white space, a NUL or a byte beyond ASCII.
-    char Character()
-    {
-        static const char MARKS[] = "+-.eE ";
-        static const char NEIGHBOURS[] = ",xXdDfi_\t\n\v\r";
-        switch (Below(6)) {
-        case 0: case 1: case 2:
-            return static_cast<char>('0' + Below(10));
-        case 3: case 4:
-            return MARKS[Below(sizeof MARKS - 1)];
-        default:
-            if (Below(8) == 0)
-                return Below(4) ? static_cast<char>(0x80 + Below(0x80)) : '\0';
-            return NEIGHBOURS[Below(sizeof NEIGHBOURS - 1)];
-        }
-    }
-
-    size_t Below(size_t n) { return static_cast<size_t>(engine_() % n); }
-
-    std::mt19937_64 engine_;
-};
-
 // What a failing random run says on its way out: the harness aborts.
 char g_replayNote[128];
 // The input being checked. The harness aborts in this thread, so the handler
@@ -233,13 +109,13 @@ void SayHowToReplay(int)
 int RunRandom(uint64_t seed, long count)
 {
     snprintf(g_replayNote, sizeof g_replayNote,
-             "request fuzzer: random input failed; replay: --seed %llu --count ",
+             "%s: random input failed; replay: --seed %llu --count ", FUZZER_NAME,
              static_cast<unsigned long long>(seed));
     signal(SIGABRT, SayHowToReplay);
-    RandomInputs inputs(seed);
+    std::mt19937_64 engine(seed);
     for (long i = 0; i < count; ++i) {
         g_inputIndex = i;
-        std::string input = inputs.Next();
+        std::string input = RandomInput(engine);
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(input.data()), input.size());
     }
     signal(SIGABRT, SIG_DFL);

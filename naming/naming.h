@@ -15,6 +15,7 @@
 
 #include <stddef.h>
 
+#include "catalogue/catalogue.h"
 #include "engine/request.h"
 
 enum {
@@ -23,7 +24,7 @@ enum {
     MAX_REQUEST_BYTES = 4096,    // a longer conversion text is refused
     NOTE_BUFFER_SIZE = 512,      // Answer::note
     MESSAGE_BUFFER_SIZE = 4096,  // Answer::message
-    MAX_LISTED = 10              // readings or suggestions listed in a message
+    MAX_LISTED = 10              // readings listed in a message
 };
 
 // One way to convert: the rows applied in turn. No rows: the same unit on
@@ -37,13 +38,15 @@ struct Reading {
 
 enum MeaningKind {
     MEANING_ROW,          // a row number or label: readings[0], nothing interpreted
-    MEANING_NAMED,        // units named: one reading or several
+    MEANING_NAMED,        // units named: one reading, or several with one result
+    MEANING_AMBIGUOUS,    // units named, with readings of different results
     MEANING_NO_SUCH_ROW,  // row digits beyond the catalogue
     MEANING_EMPTY,        // no conversion given
     MEANING_TOO_LONG,     // longer than MAX_REQUEST_BYTES
+    MEANING_NO_TARGET,    // one unit named, and nothing to convert it to
     MEANING_UNKNOWN,      // words that name no unit
     MEANING_ABSENT,       // a unit the catalogue does not have
-    MEANING_MISMATCH      // units, but of different quantities
+    MEANING_MISMATCH      // units, but of different quantities; readings: weak ones
 };
 
 // What a conversion text means. It depends on the text alone, so a face may
@@ -53,13 +56,17 @@ struct Meaning {
     int count;                       // readings
     int total;                       // readings found, when more than kept
     Reading readings[MAX_READINGS];  // those people mean first
-    // For a refusal: which words, and what is known of them (internal).
-    short side;                      // 0: the source's words, 1: the target's
-    short unitA, unitB;              // units involved in a mismatch, or -1
-    short absent;                    // entry of a unit the catalogue lacks, or -1
-    char words[64];                  // the words at fault, as typed (cut)
+    // Where the source's and the target's words stand in the text, as
+    // byte offsets: [begin, end).
+    unsigned short sideBegin[2], sideEnd[2];
+    short side;          // the side at fault: 0 source, 1 target
+    short units[2];      // a unit of each side, for a mismatch or a lone unit
+    short absent;        // the unit the catalogue lacks, or -1
 };
 
+// Reads the conversion text `text` (NUL-terminated): a row number, a label,
+// or the units it names, split at "to" (else at "in", else between any two
+// words).
 void ResolveConversion(const char *text, Meaning *meaning);
 
 // Where the number ends in the first word of a request: the whole word when
@@ -98,9 +105,11 @@ void QuoteText(const char *text, size_t length, char *out, size_t size);
 // The label of `row`, composed once.
 const char *Label(int row);
 
-// Every row whose label the words of `text` match (each word begins a word
-// of the label, in any case), by label regardless of case; all rows when
-// there are no words. Returns the count.
+// Every row whose label the words of `text` match, by label regardless of
+// case; all rows when there are no words. Each word begins a word of the
+// label, in any case: words before "to" of the source units or the
+// category, words after it of the target units or the category. Returns
+// the count.
 int MatchingRows(const char *text, int *rows);
 
 // The rows of the unit that `text` names, if it names one, by label.

@@ -5,7 +5,7 @@
 
 #include <string.h>
 
-#include "cli/choose.h"
+#include "naming/naming.h"
 #include "engine/request.h"
 #include "engine/window.h"
 #include "web/list_order.h"

@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "catalogue/catalogue.h"
-#include "cli/choose.h"
+#include "naming/naming.h"
 
 namespace {
 

@@ -47,14 +47,15 @@ export async function openCore(source) {
         focusInput: (effects & FOCUS_INPUT) !== 0,
       };
     },
-    // The request line "NUMBER CONVERSION...", where the module has it.
-    answer: core.mx_answer && ((line, digits) => {
+    // The request line "NUMBER CONVERSION...", answered as mensurix answers.
+    answer(line, digits) {
       put(line);
       const kind = core.mx_answer(digits);
+      const note = get(core.mx_answer_note());  // also before a refusal of the value
       return kind === CONVERTED
-        ? { kind, result: get(core.mx_answer_result()), note: get(core.mx_answer_note()) }
-        : { kind, message: get(core.mx_answer_message()) };
-    }),
+        ? { kind, result: get(core.mx_answer_result()), note }
+        : { kind, note, message: get(core.mx_answer_message()) };
+    },
   };
 }
 
@@ -98,6 +99,7 @@ function startRequestLine(core) {
       copyButton.disabled = false;
       return;
     }
+    note.textContent = reply.note;
     // A sentence, then the readings or suggestions it lists.
     const [sentence, ...listed] = reply.message.split('\n').filter(Boolean);
     const first = document.createElement('p');
@@ -162,9 +164,8 @@ function startClassicForm(core) {
 async function start() {
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
   const core = await openCore(fetch('mensurix.wasm'));
-  const views = core.answer ? ['request', 'classic'] : ['classic'];
-  document.querySelector('nav').hidden = views.length === 1;
-  if (core.answer) startRequestLine(core);
+  const views = ['request', 'classic'];
+  startRequestLine(core);
   startClassicForm(core);
   const current = () => (views.includes(location.hash.slice(1)) ? location.hash.slice(1) : views[0]);
   window.addEventListener('hashchange', () => showView(current(), true));

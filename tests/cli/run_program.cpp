@@ -96,15 +96,20 @@ ProgramRun RunProgram(const std::string &program, const std::vector<std::string>
     for (const std::string &arg : args)
         commandLine += ' ' + Quoted(arg);
 
-    STARTUPINFOA startup = {};
+    // The command line as the console hands it on: wide, so that what is
+    // beyond the code page (a Greek mu) reaches the program.
+    std::wstring wide(commandLine.size() + 1, L'\0');
+    wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, commandLine.c_str(), -1, &wide[0],
+                                                        static_cast<int>(wide.size())) - 1));
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = Inheritable(in.path(), false);
     startup.hStdOutput = Inheritable(out.path(), true);
     startup.hStdError = Inheritable(err.path(), true);
     PROCESS_INFORMATION process = {};
-    BOOL started = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE,
-                                  CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    BOOL started = CreateProcessW(nullptr, &wide[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                                  nullptr, nullptr, &startup, &process);
     CloseHandle(startup.hStdInput);
     CloseHandle(startup.hStdOutput);
     CloseHandle(startup.hStdError);

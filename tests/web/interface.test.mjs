@@ -4,10 +4,10 @@
 // texts of the native `mensurix`, character for character.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { openCore } from '../../web/mensurix.js';
+import { CONVERTED, openCore } from '../../web/mensurix.js';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
 const core = await openCore(readFileSync(`${root}build/web/site/mensurix.wasm`));
@@ -84,4 +84,27 @@ test('the module lists the rows as the native interface does', () => {
   assert.deepEqual(core.matchingRows('celsius fahr').map(core.label),
                    ['Degree Fahrenheit to Degrees Celsius -- Temperature',
                     'Degrees Celsius to Degrees Fahrenheit -- Temperature']);
+});
+
+// mensurix NUMBER CONVERSION... writes the result, and its note or refusal
+// after "mensurix: " on standard error; the page shows the same texts.
+test('the request line answers as mensurix does', () => {
+  const requests = ['3 miles to km', '100 F to C', '5ft in cm', '-40 celsius to fahrenheit',
+                    '-300 C to F', '12 48', '1e400 inch to feet', '3 frobs to km', '3 miles to kg',
+                    '12 inches', '20°C to F'];
+  for (const line of requests)
+    for (const digits of [6, 17, 0]) {
+      const option = digits ? ['--digits', String(digits)] : ['--exact'];
+      const run = spawnSync(`${root}build/native/mensurix`, [...option, ...line.split(' ')]);
+      const stdout = run.stdout.toString(), stderr = run.stderr.toString();
+      const reply = core.answer(line, digits);
+      if (reply.kind === CONVERTED) {
+        assert.equal(reply.result, stdout.trimEnd(), `${line} ${option}`);
+        assert.equal(reply.note ? `mensurix: ${reply.note}` : '', stderr.trimEnd(), `${line} ${option}`);
+      } else {
+        assert.equal(stdout, '', `${line} ${option}`);
+        const said = (reply.note ? `mensurix: ${reply.note}\n` : '') + `mensurix: ${reply.message}`;
+        assert.equal(said.trimEnd(), stderr.trimEnd(), `${line} ${option}`);
+      }
+    }
 });

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "cli/choose.h"
+#include "naming/naming.h"
 #include "engine/request.h"
 #include "tests/core/rows.h"
 #include "tests/core/warning_texts.h"

@@ -5,7 +5,7 @@
 // build/web/screenshots for looking at; nothing compares their pixels.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { servePage, launchChromium } from './browser.mjs';
@@ -14,9 +14,6 @@ const root = fileURLToPath(new URL('../../', import.meta.url));
 const site = `${root}build/web/site`;
 const shots = `${root}build/web/screenshots`;
 const axeScript = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-const hasRequestLine = WebAssembly.Module.exports(new WebAssembly.Module(readFileSync(`${site}/mensurix.wasm`)))
-  .some(e => e.name === 'mx_answer');
-const NO_REQUEST_LINE = !hasRequestLine && 'this module has no request line: the naming library is not built yet';
 
 const INVALID = 'Invalid input. Please re-enter number of units.';
 const EMPTY = 'Please enter number of input units.';
@@ -53,7 +50,7 @@ const text = (page, selector) => page.textContent(selector);
 const focused = page => page.evaluate(() => document.activeElement.id);
 
 test('the classic form converts what is chosen, the list narrowing as the filter is typed', async () => {
-  const page = await open();
+  const page = await open({ view: '#classic' });
   assert.equal(await page.locator('#conversion option').count(), 690);
   assert.equal(await page.inputValue('#conversion'), '240');  // the window's first entry, selected
   await page.locator('#filter').pressSequentially('inches feet length uk');
@@ -74,7 +71,7 @@ test('the classic form converts what is chosen, the list narrowing as the filter
 });
 
 test('warnings show in the page and leave the fields as the window leaves them', async () => {
-  const page = await open();
+  const page = await open({ view: '#classic' });
   const cases = [
     // number, filter, warning, number after, result after
     ['abc', 'inches feet', INVALID, '', ''],
@@ -102,7 +99,7 @@ test('warnings show in the page and leave the fields as the window leaves them',
 });
 
 test('the digits chosen show the same value; Copy puts the result on the clipboard', async () => {
-  const page = await open();
+  const page = await open({ view: '#classic' });
   await choose(page, 'inches to feet uk', 'Inches to Feet -- Length/UK');
   await page.fill('#number', '-5');
   await page.click('#convert');
@@ -117,14 +114,18 @@ test('the digits chosen show the same value; Copy puts the result on the clipboa
 });
 
 test('the keyboard alone reaches every control and converts', async () => {
-  const page = await open();
+  const page = await open({ view: '#classic' });
   const order = [];
-  for (let i = 0; i < 6; ++i) {
+  for (let i = 0; i < 5; ++i) {
     await page.keyboard.press('Tab');
     order.push(await focused(page));
   }
-  // Copy waits for a result
-  assert.deepEqual(order, ['digits', 'number', 'filter', 'conversion', 'convert', 'erase']);
+  // From the view, as its address puts it first; Copy waits for a result
+  assert.deepEqual(order, ['number', 'filter', 'conversion', 'convert', 'erase']);
+  for (const id of ['convert', 'conversion', 'filter', 'number', 'digits', 'to-classic', 'to-request']) {
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focused(page), id);
+  }
   await page.focus('#number');
   await page.keyboard.type('100');
   await page.keyboard.press('Tab');
@@ -142,7 +143,7 @@ test('the keyboard alone reaches every control and converts', async () => {
   await page.close();
 });
 
-test('the request line answers as you type', { skip: NO_REQUEST_LINE }, async () => {
+test('the request line answers as you type', async () => {
   const page = await open({ view: '#request' });
   await page.locator('#request-line').pressSequentially('100 F to C');
   assert.equal(await text(page, '#answer'), '37.7778');
@@ -156,7 +157,7 @@ test('the request line answers as you type', { skip: NO_REQUEST_LINE }, async ()
 });
 
 test('the page fits a 360-pixel phone and a desktop, light and dark', async () => {
-  const views = hasRequestLine ? ['#request', '#classic'] : ['#classic'];
+  const views = ['#request', '#classic'];
   for (const [device, width, height] of [['phone', 360, 780], ['desktop', 1280, 900]])
     for (const colorScheme of ['light', 'dark'])
       for (const view of views) {
@@ -176,7 +177,7 @@ test('the page fits a 360-pixel phone and a desktop, light and dark', async () =
 });
 
 test('once loaded, the page works without a network', async () => {
-  const page = await open();
+  const page = await open({ view: '#classic' });
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();  // now under the service worker's control
   await page.waitForSelector('body[data-ready]');
@@ -195,7 +196,7 @@ test('once loaded, the page works without a network', async () => {
 });
 
 test('axe-core finds no accessibility violation in either view, light or dark', async () => {
-  const views = hasRequestLine ? ['#request', '#classic'] : ['#classic'];
+  const views = ['#request', '#classic'];
   for (const colorScheme of ['light', 'dark'])
     for (const view of views) {
       const page = await open({ colorScheme, view });
