@@ -3,7 +3,8 @@
 # the request path natively (Google Benchmark), mensurix's batches natively
 # against their floor and GNU units, the everyday requests scored against
 # GNU units, then MX.EXE's start-up and size under Wine, of the 32-bit build
-# where this machine runs 32-bit code, else of the 64-bit one. With
+# where this machine runs 32-bit code, else of the 64-bit one, then the
+# page's figures (tools/bench-web.sh). With
 # --before REV, mensurix is also timed against its build at commit REV.
 #   bench.sh [--before REV] [START-UP RUNS]
 set -euo pipefail
@@ -50,3 +51,7 @@ state="$root/build/$build/bench-wine"
 trap '"$root/tools/wine-env.sh" stop "$state" >/dev/null 2>&1 || true' EXIT
 "$root/tools/wine-env.sh" start "$state" "$build" >/dev/null
 "$root/tools/wine-run" "$state" "$root/build/$build/startup_bench.exe" "$runs"
+
+echo
+echo "== The page (headless chromium) =="
+"$root/tools/bench-web.sh"

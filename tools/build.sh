@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds one configuration: `native` (the core and its tests,
 # with the host compiler), `win32` or `win64` (MX.EXE and its tests, with
-# mingw-w64, for 32- or 64-bit Windows).
-#   build.sh native|win32|win64 [TARGET...]
+# mingw-w64, for 32- or 64-bit Windows), `web` (the page, with the core in
+# WebAssembly, into build/web/site).
+#   build.sh native|win32|win64|web [TARGET...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 config=${1:-}
@@ -15,7 +16,9 @@ case "$config" in
                     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake") ;;
     win64) options=(-DCMAKE_BUILD_TYPE=MinSizeRel
                     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake") ;;
-    *) echo "usage: build.sh native|win32|win64 [TARGET...]" >&2; exit 2 ;;
+    web) options=(-DCMAKE_BUILD_TYPE=Release
+                  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/wasm32-wasi.cmake") ;;
+    *) echo "usage: build.sh native|win32|win64|web [TARGET...]" >&2; exit 2 ;;
 esac
 cmake -S "$root" -B "$root/build/$config" "${options[@]}" >/dev/null
 targets=()

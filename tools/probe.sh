@@ -8,9 +8,10 @@
 #   probe_wine64   do the 64-bit Windows programs run under Wine here?
 #   probe_wine32   do the 32-bit ones?
 #   pick_build     win32 where it runs, else win64 (prints the reason to stderr)
+#   probe_web      can the page be built to WebAssembly and tested in chromium?
 #
-# MX_NO_WIN32=1 or MX_NO_WIN64=1 makes the matching Wine probe answer no, so
-# that the skipping paths can be tried on any machine.
+# MX_NO_WIN32=1, MX_NO_WIN64=1 or MX_NO_WEB=1 makes the matching probe answer
+# no, so that the skipping paths can be tried on any machine.
 
 # Wine's loaders as Debian installs them: wine32 brings the 32-bit one, wine64
 # the 64-bit one. Debian's `wine` command always picks the 32-bit loader when
@@ -123,4 +124,61 @@ pick_build() {
         echo "Neither Windows build can run here: 32-bit: $why; 64-bit: $why64." >&2
         return 1
     fi
+}
+
+# Builds a tiny module with the core's needs (the C++ library's number
+# reading and writing) for WebAssembly, runs it in Node as the page runs the
+# core, then has chromium show a page headless.
+probe_web() {
+    if [ -n "${MX_NO_WEB:-}" ]; then
+        echo "MX_NO_WEB is set"
+        return 1
+    fi
+    local root dir words
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    for tool in clang++-22:clang-22 node:nodejs chromium:chromium; do
+        if ! command -v "${tool%%:*}" >/dev/null; then
+            echo "${tool%%:*} is missing (Debian package ${tool#*:})"
+            return 1
+        fi
+    done
+    if [ ! -d "$root/tests/web/node_modules/playwright-core" ]; then
+        echo "playwright-core is not installed in tests/web (npm ci there)"
+        return 1
+    fi
+    dir=$(mktemp -d "${TMPDIR:-/tmp}/mx-probe.XXXXXX")
+    cat >"$dir/probe.cpp" <<'CODE'
+#include <charconv>
+extern "C" __attribute__((export_name("probe"))) int probe()
+{
+    char text[32];
+    double value = 0;
+    std::from_chars("2.5", "2.5" + 3, value);
+    return static_cast<int>(std::to_chars(text, text + sizeof text, value * 2).ptr - text);
+}
+CODE
+    if ! words=$(clang++-22 --target=wasm32-wasi -mexec-model=reactor -Wno-deprecated -O2 \
+                 -o "$dir/probe.wasm" "$dir/probe.cpp" 2>&1); then
+        rm -rf "$dir"
+        echo "clang++-22 cannot build for wasm32-wasi: $(echo "$words" | grep -m1 error)"
+        return 1
+    fi
+    if ! words=$(node -e 'const fs = require("fs");
+        WebAssembly.instantiate(fs.readFileSync(process.argv[1]), {}).then(({ instance }) => {
+            instance.exports._initialize();
+            console.log(instance.exports.probe() === 1 ? "ok" : "wrong answer");
+        });' "$dir/probe.wasm" 2>&1) || [ "$words" != ok ]; then
+        rm -rf "$dir"
+        echo "Node does not run the module: $(echo "$words" | tail -n 1)"
+        return 1
+    fi
+    words=$(chromium --headless --no-sandbox --disable-gpu --no-first-run \
+            --disable-background-networking --disable-component-update --disable-sync \
+            --user-data-dir="$dir/profile" --dump-dom 'data:text/html,<p>page%20shown</p>' 2>&1)
+    rm -rf "$dir"
+    if ! grep -q 'page shown' <<<"$words"; then
+        echo "chromium does not show a page headless: $(echo "$words" | grep -v 'unexpected operator' | tail -n 1)"
+        return 1
+    fi
+    echo "clang++-22 builds for WebAssembly, $(node --version) runs it and $(chromium --version 2>/dev/null | head -n 1) shows pages"
 }

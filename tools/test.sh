@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds every configuration and runs every test
 # this machine can run: the core and the file checks of both Windows builds
-# natively, then each Windows build's tests under Wine where it runs. A build
-# that cannot run here is skipped with the probe's reason, not failed.
+# natively, then each Windows build's tests under Wine where it runs, then
+# the page's tests in Node and chromium. A build that cannot run here is
+# skipped with the probe's reason, not failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/probe.sh"
@@ -12,6 +13,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 for config in native win32 win64; do
     "$root/tools/build.sh" "$config"
 done
+web_ready=yes
+web_why=$(probe_web) || web_ready=
+[ -z "$web_ready" ] || "$root/tools/build.sh" web
 
 declare -A outcome
 run_ctest() {
@@ -32,14 +36,26 @@ for config in win64 win32; do
         outcome[$config]="skipped ($why)"
     fi
 done
+if [ -n "$web_ready" ]; then
+    echo "== web in Node and chromium: $web_why"
+    if node --test "$root/tests/web/"; then
+        outcome[web]=passed
+    else
+        outcome[web]=failed
+    fi
+else
+    echo "== Skipping the web tests: $web_why"
+    outcome[web]="skipped ($web_why)"
+fi
 
 echo
 echo "Summary:"
 echo "  native:             ${outcome[native]}"
 echo "  win32 under Wine:   ${outcome[win32]}"
 echo "  win64 under Wine:   ${outcome[win64]}"
+echo "  web in chromium:    ${outcome[web]}"
 passed=0 failed=0 skipped=0
-for config in native win32 win64; do
+for config in native win32 win64 web; do
     case "${outcome[$config]}" in
         passed) passed=$((passed + 1)) ;;
         failed) failed=$((failed + 1)) ;;

@@ -11,6 +11,7 @@
 #include "tests/core/rows.h"
 #include "tests/core/warning_texts.h"
 #include "tests/wine/mx_process.h"
+#include "web/list_order.h"
 
 namespace {
 
@@ -54,9 +55,12 @@ TEST_F(MainWindow, ListsEveryConversionWithItsRow)
 
     std::set<LRESULT> rows;
     wchar_t text[LABEL_BUFFER_SIZE];
+    int pageOrder[NUM_CONVERSIONS];  // the page lists them the same way
+    SortedRows(pageOrder);
     for (int i = 0; i < NUM_CONVERSIONS; ++i) {
         LRESULT row = SendMessageW(list, LB_GETITEMDATA, i, 0);
         ASSERT_TRUE(row >= 0 && row < NUM_CONVERSIONS) << "entry " << i;
+        EXPECT_EQ(row, pageOrder[i]) << "entry " << i;
         SendMessageW(list, LB_GETTEXT, i, (LPARAM)text);
         EXPECT_EQ(text, Label(row)) << "entry " << i;
         rows.insert(row);

@@ -1,0 +1,110 @@
+// The WebAssembly module against the native build: for every row, a set of
+// numbers (temperatures near their limits among them) and several digit
+// counts, the page's Convert gives the native interface's effects and the
+// texts of the native `mensurix`, character for character.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { CONVERTED, openCore } from '../../web/mensurix.js';
+
+const root = fileURLToPath(new URL('../../', import.meta.url));
+const core = await openCore(readFileSync(`${root}build/web/site/mensurix.wasm`));
+const ROWS = 690;
+
+// Numbers of at most the window's twelve characters, without blanks, so
+// that `mensurix --batch` reads each as its line's first word.
+const NUMBERS = [
+  '1', '12', '-5', '0', '-0', '0.1', '7.25', '1e-5', '1e-400', '-1e-400', '123456789012',
+  '3.5e12', '1e308', '-1e308', '1e309', '9e4932', '1.797693e308', '5e307', '4.9e-324', 'abc',
+  '5e', '+5', '.5', '98.6', '-17.7777778', '32.0000001', '-273.15', '-273.16', '-273.1499999',
+  '-273.150001', '-459.67', '-459.68', '-459.6699999', '-459.670001',
+];
+// What only the window's field has: nothing, blanks, more than it holds.
+const FIELD_ONLY = ['', ' 5', '1234567890125', '\u00b5', '5\u00b5'];
+// The window's digits, a few, all of a double, and the shortest exact text.
+const DIGITS = [6, 1, 17, 0];
+
+function pageText(effects) {
+  return effects.warning ?? effects.output;
+}
+
+test('the module gives the native interface\'s effects for every row', () => {
+  const requests = [];
+  for (let row = -1; row < ROWS; ++row)
+    for (const digits of DIGITS)
+      for (const number of [...NUMBERS, ...FIELD_ONLY]) requests.push({ row, digits, number });
+  const native = execFileSync(`${root}build/native/face_texts`, {
+    input: requests.map(r => `${r.row}\t${r.digits}\t${r.number}\n`).join(''),
+    maxBuffer: 1 << 28,
+  }).toString().split('\n');
+  requests.forEach((r, i) => {
+    const e = core.convert(r.row, r.number, r.digits);
+    const flags = (e.warning !== null) | (e.input !== null) << 1 | (e.output !== null) << 2 | e.focusInput << 3;
+    const mine = [flags, e.warning ?? '', e.input ?? '', e.output ?? ''].join('\t');
+    assert.equal(mine, native[i], `row ${r.row}, digits ${r.digits}, number "${r.number}"`);
+  });
+});
+
+test('the module gives mensurix\'s texts for every row', () => {
+  for (const digits of DIGITS) {
+    const requests = [];
+    for (let row = 0; row < ROWS; ++row)
+      for (const number of NUMBERS) requests.push({ row, number });
+    let results, messages;
+    const option = digits ? ['--digits', String(digits)] : ['--exact'];
+    try {
+      results = execFileSync(`${root}build/native/mensurix`, ['--batch', ...option], {
+        input: requests.map(r => `${r.number} ${r.row}\n`).join(''),
+        maxBuffer: 1 << 28, stdio: ['pipe', 'pipe', 'pipe'],
+      }).toString();
+      messages = '';
+    } catch (failed) {  // some lines refused: exit status 1
+      assert.equal(failed.status, 1, failed.stderr.toString());
+      results = failed.stdout.toString();
+      messages = failed.stderr.toString();
+    }
+    const message = new Map();
+    for (const m of messages.matchAll(/^mensurix: line (\d+): (.*)$/gm)) message.set(Number(m[1]), m[2]);
+    const lines = results.split('\n');
+    requests.forEach((r, i) => {
+      const theirs = lines[i] || message.get(i + 1);
+      assert.equal(pageText(core.convert(r.row, r.number, digits)), theirs,
+                   `row ${r.row}, number "${r.number}", ${option.join(' ')}`);
+    });
+  }
+});
+
+test('the module lists the rows as the native interface does', () => {
+  const sorted = core.sortedRows();
+  assert.equal(sorted.length, ROWS);
+  assert.deepEqual([...sorted].sort((a, b) => a - b), [...Array(ROWS).keys()]);
+  assert.equal(core.label(sorted[0]), 'Acres to Square metres -- Area');
+  assert.deepEqual(core.matchingRows('celsius fahr').map(core.label),
+                   ['Degree Fahrenheit to Degrees Celsius -- Temperature',
+                    'Degrees Celsius to Degrees Fahrenheit -- Temperature']);
+});
+
+// mensurix NUMBER CONVERSION... writes the result, and its note or refusal
+// after "mensurix: " on standard error; the page shows the same texts.
+test('the request line answers as mensurix does', () => {
+  const requests = ['3 miles to km', '100 F to C', '5ft in cm', '-40 celsius to fahrenheit',
+                    '-300 C to F', '12 48', '1e400 inch to feet', '3 frobs to km', '3 miles to kg',
+                    '12 inches', '20°C to F'];
+  for (const line of requests)
+    for (const digits of [6, 17, 0]) {
+      const option = digits ? ['--digits', String(digits)] : ['--exact'];
+      const run = spawnSync(`${root}build/native/mensurix`, [...option, ...line.split(' ')]);
+      const stdout = run.stdout.toString(), stderr = run.stderr.toString();
+      const reply = core.answer(line, digits);
+      if (reply.kind === CONVERTED) {
+        assert.equal(reply.result, stdout.trimEnd(), `${line} ${option}`);
+        assert.equal(reply.note ? `mensurix: ${reply.note}` : '', stderr.trimEnd(), `${line} ${option}`);
+      } else {
+        assert.equal(stdout, '', `${line} ${option}`);
+        const said = (reply.note ? `mensurix: ${reply.note}\n` : '') + `mensurix: ${reply.message}`;
+        assert.equal(said.trimEnd(), stderr.trimEnd(), `${line} ${option}`);
+      }
+    }
+});
