@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Regenerates the program's two pictures in resources/:
-#   mx.ico      - the 32x32, 256-colour application icon
-#   advert.bmp  - the 800x600 advert for the help manual shown by the program
+# Regenerates the program's pictures:
+#   resources/mx.ico      - the 32x32, 256-colour application icon
+#   resources/advert.bmp  - the 800x600 advert for the help manual shown by the program
+#   web/icon-192.png, web/icon-512.png - the page's icons where a browser
+#                           installs it (web/icon.svg drawn again, in pixels)
 # Needs only ImageMagick, fonts-dejavu and python3. The output is the same,
 # byte for byte, on every run: fixed random seed, no metadata, and the final
 # BMP/ICO bytes are written by make_art.py rather than by ImageMagick.
@@ -67,4 +69,20 @@ layer=(-size 800x600 xc:none)
     -depth 8 -strip "PPM:$tmp/advert.ppm"
 python3 "$here/make_art.py" bmp "$tmp/advert.ppm" "$out/advert.bmp"
 
-echo "wrote $out/mx.ico and $out/advert.bmp"
+# ---- the page's icons: web/icon.svg's tile, ruler and letters -----------
+ticks=""
+for x in $(seq 112 48 400); do
+    len=32; (( (x - 112) % 96 == 0 )) && len=56
+    ticks+="line $x,200 $x,$((200 + len)) "
+done
+for size in 192 512; do
+    "$im" -size 512x512 xc:none \
+        -fill '#1f5f8b' -draw 'roundrectangle 0,0 511,511 96,96' \
+        -fill '#f7f7f4' -draw 'roundrectangle 64,200 447,311 12,12' \
+        -stroke '#1f5f8b' -strokewidth 12 -draw "$ticks" -stroke none \
+        -fill '#f7f7f4' -font "$bold" -pointsize 96 -gravity North -annotate +0+70 'MX' \
+        -resize "${size}x${size}" -strip -define png:exclude-chunks=date,time \
+        "PNG32:$here/../web/icon-$size.png"
+done
+
+echo "wrote $out/mx.ico, $out/advert.bmp and the page's icons"

@@ -14,8 +14,10 @@ const [site, runs = '10'] = process.argv.slice(2);
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const row = (figure, measured, goal = '') => console.log(`${figure.padEnd(58)} ${measured.padStart(14)}   ${goal}`);
 
+// What the page loads: every file of the site but the icons that only a
+// browser installing it fetches.
 let raw = 0, gzipped = 0;
-for (const file of readdirSync(site)) {
+for (const file of readdirSync(site).filter(name => !/^icon-\d+\.png$/.test(name))) {
   const bytes = readFileSync(join(site, file));
   raw += bytes.length;
   gzipped += gzipSync(bytes, { level: 9 }).length;
@@ -73,10 +75,12 @@ const perEvent = await tab.evaluate(async () => {
   const number = document.getElementById('number');
   const convert = time(i => { number.value = String(i % 2 ? 98.6 : 451); form.requestSubmit(); });
   const keystroke = time(i => { filter.value = i % 2 ? 'celsius' : 'celsiu'; filter.dispatchEvent(new Event('input')); });
+  const line = document.getElementById('request-line');
+  const request = time(i => { line.value = i % 2 ? '3 miles to km' : '3 miles to k'; line.dispatchEvent(new Event('input')); });
   const { openCore } = await import('./mensurix.js');
   const core = await openCore(fetch('mensurix.wasm'));
   const call = time(i => core.convert(335, i % 2 ? '98.6' : '451', 6));
-  return { convert, keystroke, call };
+  return { convert, keystroke, request, call };
 });
 await context.close();
 await browser.close();
@@ -91,4 +95,5 @@ row(`navigation to the first answer (median of ${runs})`, `${median(pageTimes).t
 row(`navigation to a blank page's load (median of ${runs})`, `${median(blankTimes).toFixed(0)} ms`);
 row('one Convert, answer shown (in the page)', `${perEvent.convert.toFixed(1)} us`);
 row('one keystroke in the filter, list narrowed (in the page)', `${perEvent.keystroke.toFixed(1)} us`);
+row('one keystroke in the request line, answer shown (in the page)', `${perEvent.request.toFixed(1)} us`);
 row('one conversion in the core, called from the module', `${perEvent.call.toFixed(2)} us`);
