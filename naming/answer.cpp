@@ -170,8 +170,8 @@ void ExplainMismatch(const Meaning &meaning, const char *conversion, Text &out)
     out.Add(UnitName(b)).Add(" ").Add(QuantityName(UnitQuantity(b)));
     out.Add(": no conversion joins them");
     // A weak reading that would convert: say how to ask for it.
-    for (int i = 0; i < meaning.count; ++i) {
-        const Reading &r = meaning.readings[i];
+    if (meaning.count > 0) {
+        const Reading &r = meaning.readings[0];
         int weakUnit = r.from != a ? r.from : r.to;
         out.Add("; for ").Add(UnitName(weakUnit)).Add(", say \"").Add(NameToSay(weakUnit)).Add("\"");
         return;
@@ -277,10 +277,9 @@ void AnswerMeaning(const Meaning &meaning, const char *conversion, const char *n
         return;
     }
 
-    int strong = StrongCount(meaning);
     if (meaning.kind == MEANING_AMBIGUOUS) {
         answer->kind = ANSWER_BAD_CONVERSION;
-        ListReadings(meaning, conversion, value, digits, strong, message);
+        ListReadings(meaning, conversion, value, digits, StrongCount(meaning), message);
         return;
     }
     char first[RESULT_BUFFER_SIZE];
@@ -340,11 +339,15 @@ void AnswerRequest(const char *line, int digits, Answer *answer)
 {
     while (*line == ' ' || *line == '\t')
         ++line;
+    if (strlen(line) > MAX_REQUEST_BYTES) {
+        answer->kind = ANSWER_BAD_CONVERSION;
+        answer->result[0] = answer->note[0] = '\0';
+        Text(answer->message, sizeof answer->message).Add("request text too long");
+        return;
+    }
     size_t word = strcspn(line, " \t");
     size_t numberLength = NumberLength(line, word);
     char number[MAX_REQUEST_BYTES + 1];
-    if (numberLength > MAX_REQUEST_BYTES)
-        numberLength = MAX_REQUEST_BYTES;
     memcpy(number, line, numberLength);
     number[numberLength] = '\0';
     const char *conversion = line + numberLength;

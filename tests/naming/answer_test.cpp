@@ -90,6 +90,15 @@ TEST(AnswerRequest, ConvertsSaysWhatWasReadOrWhyNot)
     }
 }
 
+TEST(AnswerRequest, RefusesARequestTooLongToReadWhole)
+{
+    // A number cut short would leave its last digits to name a row.
+    static Answer answer;
+    AnswerRequest((std::string(MAX_REQUEST_BYTES, '1') + "1").c_str(), WINDOW_DIGITS, &answer);
+    EXPECT_EQ(answer.kind, ANSWER_BAD_CONVERSION);
+    EXPECT_STREQ(answer.message, "request text too long");
+}
+
 TEST(AnswerRequest, TakesTheDigitsAsked)
 {
     static Answer answer;
