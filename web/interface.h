@@ -11,7 +11,10 @@
 #endif
 
 enum {
-    MX_TEXT_BYTES = 4096,  // what the page may write into mx_text(), NUL included
+    // What the page may write into mx_text(), NUL included: room for a
+    // request longer than the core reads, so that one cut to fit is still
+    // refused as too long rather than read short.
+    MX_TEXT_BYTES = 8192,
 
     // What mx_convert did, as flags: the window's effects on the page.
     MX_WARNED = 1,        // mx_warning() holds the warning to show

@@ -16,7 +16,7 @@ export async function openCore(source) {
   core._initialize();
   const encoder = new TextEncoder(), decoder = new TextDecoder();
   const textAddress = core.mx_text();
-  const TEXT_BYTES = 4096;
+  const TEXT_BYTES = 8192;  // MX_TEXT_BYTES
 
   const put = text => {
     const buffer = new Uint8Array(core.memory.buffer, textAddress, TEXT_BYTES);

@@ -86,6 +86,15 @@ test('the module lists the rows as the native interface does', () => {
                     'Degrees Celsius to Degrees Fahrenheit -- Temperature']);
 });
 
+// A request too long for the core to read whole is refused, not read short.
+test('a request line too long is refused whole', () => {
+  for (const line of ['1'.repeat(4097), `1 ${'mile '.repeat(2000)}to km`]) {
+    const reply = core.answer(line, 6);
+    assert.notEqual(reply.kind, CONVERTED);
+    assert.equal(reply.message, 'request text too long');
+  }
+});
+
 // mensurix NUMBER CONVERSION... writes the result, and its note or refusal
 // after "mensurix: " on standard error; the page shows the same texts.
 test('the request line answers as mensurix does', () => {
