@@ -15,7 +15,7 @@
 #include "catalogue/catalogue.h"
 #include "cli/choose.h"
 #include "engine/request.h"
-#include "resources/ids.h"
+#include "version.h"
 
 namespace {
 

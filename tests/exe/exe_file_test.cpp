@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "resources/ids.h"
+#include "version.h"
 #include "tests/exe/pe_file.h"
 
 namespace {
