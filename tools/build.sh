@@ -17,6 +17,10 @@ case "$config" in
                     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake") ;;
     *) echo "usage: build.sh native|win32|win64 [TARGET...]" >&2; exit 2 ;;
 esac
+# On CI a warning in the product's code fails the build.
+warnings_as_errors=OFF
+[ "${CI:-}" = true ] && warnings_as_errors=ON
+options+=(-DMX_WARNINGS_AS_ERRORS=$warnings_as_errors)
 cmake -S "$root" -B "$root/build/$config" "${options[@]}" >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
