@@ -10,7 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake g++ make libgtest-dev libbenchmark-dev
           mingw-w64 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-          wine wine64 fonts-wine xvfb x11-utils imagemagick)
+          wine wine64 fonts-wine xvfb x11-utils imagemagick
+          dpkg-dev file)
 with_i386=
 if [ $# -gt 0 ]; then
     packages=("$@")
