@@ -24,7 +24,7 @@ set(CPACK_PACKAGE_CONTACT ${MX_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exact unit converter for the command line")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Mensurix converts a number of one unit into another by one of 690
 conversions, named by its row, its label or a few words: lengths, areas,
-volumes, masses, temperatures, pressures, energies and more. It reads
+volumes, masses, temperatures, pressures, speeds, powers and more. It reads
 numbers and writes results exactly as the Mensurix window does, and
 converts batches of requests from a file or standard input.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
