@@ -3,9 +3,9 @@
 # and read-me (mensurix-VERSION-win32.zip, -win64.zip), mensurix as a Debian
 # package (mensurix_VERSION_ARCH.deb), and SHA256SUMS of them all.
 #
-# Every archive is reproducible: the sources are built again in a copy
-# elsewhere (build/release-check), and the two sets must agree byte for
-# byte. Times inside the archives are the commit's (SOURCE_DATE_EPOCH). When
+# Every archive is reproducible: the sources are built again, without the
+# tests, in a copy elsewhere (build/release-check), and the two sets must
+# agree byte for byte. Times inside the archives are the commit's (SOURCE_DATE_EPOCH). When
 # MX_SIGN_CERT names a certificate (see tools/sign.sh), the Windows programs
 # are then signed before they are zipped; signatures carry their own time,
 # so the signed zips differ from run to run, and `osslsigncode
@@ -83,7 +83,7 @@ rm -rf "$check"
 mkdir -p "$check/sources"
 # The work tree's sources as they are, committed or not, and nothing else.
 git -C "$root" ls-files -z --cached --others --exclude-standard | (cd "$root" && tar --null --ignore-failed-read -T - -cf -) | tar -xf - -C "$check/sources"
-release "$check/sources" "$check/out" no
+MX_TESTS=OFF release "$check/sources" "$check/out" no
 if ! diff "$out/SHA256SUMS" "$check/out/SHA256SUMS"; then
     echo "release.sh: the two builds differ (<: $out, >: $check/out)" >&2
     exit 1
