@@ -11,10 +11,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 #include "resources/ids.h"
+#include "tests/program_folder.h"
 
 namespace {
 
@@ -123,19 +125,17 @@ long ResourceSize(const char *path, const char *name, LPCSTR type)
 int main(int argc, char **argv)
 {
     int runs = argc > 1 ? atoi(argv[1]) : 15;
-    char folder[MAX_PATH];
-    GetModuleFileNameA(nullptr, folder, sizeof folder);
-    strrchr(folder, '\\')[1] = '\0';
+    std::string folder = ProgramFolder();
 
     Program mx = {"MX.EXE", "", NUM_CONVERSIONS, {}};
     Program floor = {"empty_dialog.exe", "", 0, {}};
     Program window = {"empty_dialog.exe", "main", 0, {}};
     Program *programs[] = {&mx, &floor, &window};
     for (Program *program : programs)
-        TimeStart(folder, *program);  // the first start of a session fills caches
+        TimeStart(folder.c_str(), *program);  // the first start of a session fills caches
     for (int run = 0; run < runs; ++run)
         for (Program *program : programs) {
-            double ms = TimeStart(folder, *program);
+            double ms = TimeStart(folder.c_str(), *program);
             if (ms < 0) {
                 fprintf(stderr, "%s did not become ready\n", program->name);
                 return 1;
@@ -144,7 +144,7 @@ int main(int argc, char **argv)
         }
 
     char exe[MAX_PATH];
-    snprintf(exe, sizeof exe, "%sMX.EXE", folder);
+    snprintf(exe, sizeof exe, "%sMX.EXE", folder.c_str());
     long size = FileSize(exe);
     long advert = ResourceSize(exe, "advert", RT_BITMAP);
     double mxMedian = Median(mx.ms), floorMedian = Median(floor.ms);

@@ -4,7 +4,7 @@
 
 #include "cli/messages.h"
 #include "engine/request.h"
-#include "resources/ids.h"
+#include "version.h"
 
 const char HELP[] =
     "Usage: mensurix [OPTION]... NUMBER UNIT to UNIT\n"

@@ -13,11 +13,9 @@
 # MX_NO_WIN32=1, MX_NO_WIN64=1 or MX_NO_WEB=1 makes the matching probe answer
 # no, so that the skipping paths can be tried on any machine.
 
-# Wine's loaders as Debian installs them: wine32 brings the 32-bit one, wine64
-# the 64-bit one. Debian's `wine` command always picks the 32-bit loader when
-# it is installed, even where it cannot run, so the scripts call these.
-WINE32_LOADER=/usr/lib/wine/wine
-WINE64_LOADER=/usr/lib/wine/wine64
+# Wine's two loaders, WINE32_LOADER and WINE64_LOADER, and why the scripts
+# call them by name.
+. "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
 
 # Runs a minimal static ELF program of the given class, written here byte by
 # byte: it only calls exit(0). Whether the kernel starts it is the answer.
@@ -110,8 +108,8 @@ probe_wine32() {
     probe_loader "$WINE32_LOADER" wine32:i386
 }
 
-# The build to run here: the 32-bit program as specified where it can run,
-# else the 64-bit one. Prints the build's name, and why, on standard error.
+# The build to run here: the 32-bit program where it can run, else the
+# 64-bit one. Prints the build's name, and why, on standard error.
 pick_build() {
     local why why64
     if why=$(probe_wine32); then

@@ -11,7 +11,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake g++ make libgtest-dev libbenchmark-dev
           mingw-w64 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-          wine wine64 fonts-wine xvfb x11-utils imagemagick zsh fish)
+          wine wine64 fonts-wine xvfb x11-utils imagemagick zsh fish
+          dpkg-dev file zip lintian openssl osslsigncode)
 with_i386=
 if [ $# -gt 0 ]; then
     packages=("$@")

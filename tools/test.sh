@@ -2,8 +2,9 @@
 # Sets up what is missing, builds every configuration and runs every test
 # this machine can run: the core and the file checks of both Windows builds
 # natively, then each Windows build's tests under Wine where it runs, then
-# the page's tests in Node and chromium. A build that cannot run here is
-# skipped with the probe's reason, not failed.
+# the page's tests in Node and chromium, then the release, built twice to
+# check that it is reproducible. A build that cannot run here is skipped
+# with the probe's reason, not failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/probe.sh"
@@ -48,19 +49,29 @@ else
     outcome[web]="skipped ($web_why)"
 fi
 
+# The release: every archive built a second time elsewhere and compared,
+# the Debian package checked by lintian.
+echo "== The release, built twice"
+if "$root/tools/release.sh"; then
+    outcome[release]=passed
+else
+    outcome[release]=failed
+fi
+
 echo
 echo "Summary:"
 echo "  native:             ${outcome[native]}"
 echo "  win32 under Wine:   ${outcome[win32]}"
 echo "  win64 under Wine:   ${outcome[win64]}"
 echo "  web in chromium:    ${outcome[web]}"
+echo "  release:            ${outcome[release]}"
 passed=0 failed=0 skipped=0
-for config in native win32 win64 web; do
+for config in native win32 win64 web release; do
     case "${outcome[$config]}" in
         passed) passed=$((passed + 1)) ;;
         failed) failed=$((failed + 1)) ;;
         *) skipped=$((skipped + 1)) ;;
     esac
 done
-echo "configurations: $passed passed, $failed failed, $skipped skipped"
+echo "parts: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

@@ -1,12 +1,18 @@
-# Sourced by the Wine scripts: the environment that runs Windows programs of
-# one build in a state folder of its own. The folder keeps the build's name
-# (win32 or win64) in its file `arch` and its prefix in `prefix/`.
+# Sourced by the Wine scripts and the probe: the environment that runs
+# Windows programs of one build in a state folder of its own. The folder
+# keeps the build's name (win32 or win64) in its file `arch` and its prefix
+# in `prefix/`.
 #   use_wine_state STATE_DIR [win32|win64]
 # Exports WINEPREFIX, WINEARCH, WINELOADER and WINESERVER; sets WINE, the
 # loader to run programs with.
 
-# Debian's `wine` command always picks the 32-bit loader when wine32 is
-# installed, even where it cannot run, so each build names its own.
+# Wine's loaders as Debian installs them: wine32 brings the 32-bit one,
+# wine64 the 64-bit one. Debian's `wine` command always picks the 32-bit
+# loader when it is installed, even where it cannot run, so each build
+# names its own.
+WINE32_LOADER=/usr/lib/wine/wine
+WINE64_LOADER=/usr/lib/wine/wine64
+
 use_wine_state() {
     local state=$1 arch=${2:-}
     if [ -n "$arch" ]; then
@@ -15,8 +21,8 @@ use_wine_state() {
         arch=$(cat "$state/arch")
     fi
     case "$arch" in
-        win32) WINE=/usr/lib/wine/wine ;;
-        win64) WINE=/usr/lib/wine/wine64 ;;
+        win32) WINE=$WINE32_LOADER ;;
+        win64) WINE=$WINE64_LOADER ;;
         *) echo "unknown Windows build '$arch' (win32 or win64)" >&2; return 2 ;;
     esac
     # The 64-bit server serves both kinds of program; as Debian's own

@@ -4,14 +4,16 @@
 
 #include <windows.h>
 
-extern HINSTANCE g_hInst;  // loads the templates and the bitmap
-
-// Main window
-INT_PTR CALLBACK MXDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-
+// Shared by the windows (ui/dialogs.cpp): the module that loads the
+// templates and the bitmap, set by the entry point, and the placement of
+// the About box and the warning boxes.
+extern HINSTANCE g_hInst;
 // Moves a window, keeping its size, to stand centred over its parent (for
 // an owned pop-up, its owner).
 void CenterOverParent(HWND hWnd);
+
+// Main window
+INT_PTR CALLBACK MXDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 
 // About box; its brush and fonts live while it is open, and are visible
 // here for the in-process tests.
@@ -20,10 +22,11 @@ extern HFONT g_hFontBold;
 extern HFONT g_hFontNormal;
 INT_PTR CALLBACK AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Help and the manual's advertisement; its bitmap lives while it is open,
-// and is visible here for the in-process tests.
-extern HBITMAP g_hAdvert;
+// Help (ui/help.cpp), which falls back on the manual's advertisement
+// (ui/advert.cpp); its bitmap lives while it is open, and is visible here
+// for the in-process tests.
 void HelpCommand(HWND hDlg);
+extern HBITMAP g_hAdvert;
 INT_PTR CALLBACK AdvertDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Deletes a graphics object the program made, if there is one.

@@ -9,9 +9,6 @@
 #include "ui/dialogs.h"
 #include "ui/web.h"
 
-// This program's module: loads the dialog templates and the bitmap.
-HINSTANCE g_hInst;
-
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
 {
     g_hInst = hInstance;

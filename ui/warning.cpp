@@ -29,15 +29,3 @@ void WarningBox(HWND owner, const char *text)
         g_hHook = NULL;
     }
 }
-
-void CenterOverParent(HWND hWnd)
-{
-    RECT rect, parent;
-    GetWindowRect(hWnd, &rect);
-    GetWindowRect(GetParent(hWnd), &parent);
-    int width = rect.right - rect.left;
-    int height = rect.bottom - rect.top;
-    int x = parent.left + (parent.right - parent.left - width) / 2;
-    int y = parent.top + (parent.bottom - parent.top - height) / 2;
-    MoveWindow(hWnd, x, y, width, height, TRUE);
-}

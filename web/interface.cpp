@@ -41,7 +41,7 @@ int ReadInput(HWND, char *copy)
             ++end;
         while (IsContinuationByte(*end));
     int bytes = static_cast<int>(end - window.input);
-    memcpy(copy, window.input, bytes);
+    memcpy(copy, window.input, static_cast<size_t>(bytes));
     copy[bytes] = '\0';
     return bytes;
 }

@@ -1,5 +1,7 @@
 #include "tests/cli/run_program.h"
 
+#include "tests/program_folder.h"
+
 #include <stdio.h>
 
 #include <fstream>
@@ -10,7 +12,6 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
-#include <limits.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,15 +67,16 @@ HANDLE Inheritable(const std::string &path, bool write)
 
 }  // namespace
 
-#ifdef _WIN32
-
 std::string ProgramBeside(const std::string &name)
 {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string self(path, length);
-    return self.substr(0, self.find_last_of("\\/") + 1) + name + ".exe";
+#ifdef _WIN32
+    return ProgramFolder() + name + ".exe";
+#else
+    return ProgramFolder() + name;
+#endif
 }
+
+#ifdef _WIN32
 
 TempFile::TempFile(const std::string &contents)
 {
@@ -127,14 +129,6 @@ ProgramRun RunProgram(const std::string &program, const std::vector<std::string>
 }
 
 #else
-
-std::string ProgramBeside(const std::string &name)
-{
-    char path[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    std::string self(path, length > 0 ? length : 0);
-    return self.substr(0, self.find_last_of('/') + 1) + name;
-}
 
 TempFile::TempFile(const std::string &contents)
 {

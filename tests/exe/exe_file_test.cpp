@@ -5,10 +5,11 @@
 
 #include <stdint.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
-#include "resources/ids.h"
+#include "version.h"
 #include "tests/exe/pe_file.h"
 
 namespace {
@@ -37,6 +38,56 @@ struct Build {
     bool is64Bit;
 };
 
+// Windows versions by name, numbered as the PE header numbers them.
+const struct {
+    const char *name, *version;
+} WINDOWS_VERSIONS[] = {
+    {"Windows XP", "5.1"}, {"Windows Vista", "6.0"}, {"Windows 7", "6.1"},
+    {"Windows 8", "6.2"},  {"Windows 8.1", "6.3"},   {"Windows 10", "10.0"},
+};
+
+// The README's row for a build in its table of where the programs run:
+// "| `win32` | Windows Vista and later, ... | 6.0 |", split into cells.
+std::vector<std::string> ReadmeRow(const std::string &build)
+{
+    std::ifstream readme(MX_SOURCE_DIR "/README.md");
+    const std::string start = "| `" + build + "` |";
+    std::string line;
+    while (std::getline(readme, line)) {
+        if (line.compare(0, start.size(), start) != 0)
+            continue;
+        std::vector<std::string> cells;
+        for (size_t bar = 0, next; (next = line.find('|', bar + 1)) != std::string::npos; bar = next) {
+            std::string cell = line.substr(bar + 1, next - bar - 1);
+            cells.push_back(cell.substr(1, cell.size() - 2));
+        }
+        return cells;
+    }
+    return {};
+}
+
+// Checks what a program's header says of the oldest Windows it runs on
+// against the README, and that the link left no time stamp, which would
+// make every build of the same sources differ.
+void ExpectReleaseHeader(const PeFile &exe, const std::string &build)
+{
+    EXPECT_EQ(exe.timeStamp(), 0u);
+    std::vector<std::string> row = ReadmeRow(build);
+    ASSERT_EQ(row.size(), 3u) << "README.md's row for " << build;
+    const std::string &windows = row[1], &version = row[2];
+    bool known = false;
+    for (const auto &w : WINDOWS_VERSIONS) {
+        const std::string floor = std::string(w.name) + " and later";
+        if (windows.compare(0, floor.size(), floor) == 0) {
+            known = true;
+            EXPECT_EQ(version, w.version) << windows;
+        }
+    }
+    EXPECT_TRUE(known) << "README.md names no Windows the test knows: " << windows;
+    EXPECT_EQ(exe.subsystemVersion(), version);
+    EXPECT_EQ(exe.osVersion(), version);
+}
+
 const Build BUILDS[] = {
     {"win32", MACHINE_I386, false},
     {"win64", MACHINE_AMD64, true},
@@ -55,6 +106,11 @@ TEST_P(ExeFile, IsAWindowsProgramForItsMachine)
     EXPECT_EQ(exe_.machine(), GetParam().machine);
     EXPECT_EQ(exe_.is64Bit(), GetParam().is64Bit);
     EXPECT_EQ(exe_.subsystem(), SUBSYSTEM_WINDOWS_GUI);
+}
+
+TEST_P(ExeFile, RunsOnTheWindowsTheReadmeNamesAndHasNoTimeStamp)
+{
+    ExpectReleaseHeader(exe_, GetParam().name);
 }
 
 TEST_P(ExeFile, ImportsOnlySystemDlls)
@@ -154,15 +210,24 @@ std::string BuildName(const ::testing::TestParamInfo<Build> &info) { return info
 INSTANTIATE_TEST_SUITE_P(Builds, ExeFile, ::testing::ValuesIn(BUILDS), BuildName);
 
 // mensurix.exe, the command-line converter beside MX.EXE in each build.
-class CliExeFile : public ::testing::TestWithParam<Build> {};
+class CliExeFile : public ::testing::TestWithParam<Build> {
+protected:
+    CliExeFile() : exe_(std::string(MX_BUILDS_DIR "/") + GetParam().name + "/mensurix.exe") {}
+    void SetUp() override { ASSERT_EQ(exe_.error(), ""); }
+
+    PeFile exe_;
+};
 
 TEST_P(CliExeFile, IsAConsoleProgramNeedingOnlySystemDlls)
 {
-    PeFile exe(std::string(MX_BUILDS_DIR "/") + GetParam().name + "/mensurix.exe");
-    ASSERT_EQ(exe.error(), "");
-    EXPECT_EQ(exe.machine(), GetParam().machine);
-    EXPECT_EQ(exe.subsystem(), SUBSYSTEM_WINDOWS_CONSOLE);
-    ExpectOnlySystemDlls(exe);
+    EXPECT_EQ(exe_.machine(), GetParam().machine);
+    EXPECT_EQ(exe_.subsystem(), SUBSYSTEM_WINDOWS_CONSOLE);
+    ExpectOnlySystemDlls(exe_);
+}
+
+TEST_P(CliExeFile, RunsOnTheWindowsTheReadmeNamesAndHasNoTimeStamp)
+{
+    ExpectReleaseHeader(exe_, GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, CliExeFile, ::testing::ValuesIn(BUILDS), BuildName);

@@ -60,10 +60,14 @@ PeFile::PeFile(const std::string &path)
     }
     machine_ = U16(nt + 4);
     uint16_t sectionCount = U16(nt + 6);
+    timeStamp_ = U32(nt + 8);
     uint16_t optionalSize = U16(nt + 20);
     uint32_t optional = nt + 24;
     is64Bit_ = U16(optional) == PE32_PLUS_MAGIC;
     subsystem_ = U16(optional + 68);
+    osVersion_ = std::to_string(U16(optional + 40)) + "." + std::to_string(U16(optional + 42));
+    subsystemVersion_ =
+        std::to_string(U16(optional + 48)) + "." + std::to_string(U16(optional + 50));
     uint32_t directories = optional + (is64Bit_ ? 112 : 96);
     importRva_ = U32(directories + 8 * IMPORT_DIRECTORY);
     resourceRva_ = U32(directories + 8 * RESOURCE_DIRECTORY);

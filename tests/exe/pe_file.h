@@ -28,6 +28,12 @@ public:
     uint16_t machine() const { return machine_; }
     bool is64Bit() const { return is64Bit_; }
     uint16_t subsystem() const { return subsystem_; }
+    // The oldest Windows the file says it runs on, "major.minor", as the
+    // subsystem version and as the operating system version.
+    const std::string &subsystemVersion() const { return subsystemVersion_; }
+    const std::string &osVersion() const { return osVersion_; }
+    // The link time stamp: seconds since 1970, or 0 for none.
+    uint32_t timeStamp() const { return timeStamp_; }
     // The imported DLLs' names, in upper case, in the order of the table.
     std::vector<std::string> Imports() const;
     // The names of the resources of one type.
@@ -52,6 +58,8 @@ private:
     uint16_t machine_ = 0;
     bool is64Bit_ = false;
     uint16_t subsystem_ = 0;
+    std::string subsystemVersion_, osVersion_;
+    uint32_t timeStamp_ = 0;
     uint32_t importRva_ = 0, resourceRva_ = 0;
     std::vector<Section> sections_;
 };

@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-#include <stdio.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,23 +163,6 @@ std::vector<Case> HostileCases()
     };
 }
 
-// Shows a text's control and non-ASCII characters as \xNN, for messages.
-std::string Printable(const std::wstring &text)
-{
-    std::string shown;
-    for (wchar_t c : text) {
-        if (c >= 0x20 && c < 0x7f) {
-            shown += char(c);
-        } else {
-            char escaped[16];
-            snprintf(escaped, sizeof escaped, "\\x%02x", unsigned(c));
-            shown += escaped;
-        }
-    }
-    return shown.size() > 40 ? shown.substr(0, 40) + "... (" + std::to_string(text.size()) + ")"
-                             : shown;
-}
-
 class HostileInput : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(mx.window(), nullptr) << "MX.EXE did not show its window"; }
@@ -201,7 +182,7 @@ protected:
     void Check(const Case &c)
     {
         const std::wstring EARLIER = L"earlier";
-        SCOPED_TRACE((c.pasted ? "pasted \"" : "set \"") + Printable(c.text) + "\"");
+        SCOPED_TRACE((c.pasted ? "pasted " : "set ") + Printable(c.text));
         mx.SetText(IDC_OUTPUT, EARLIER.c_str());
         Enter(c);
         EXPECT_EQ(mx.Text(IDC_INPUT), c.held) << "what the field holds";

@@ -10,8 +10,6 @@
 #include "resources/ids.h"
 #include "ui/dialogs.h"
 
-HINSTANCE g_hInst;  // the templates and the bitmap are linked into this program
-
 namespace {
 
 // What a check running inside a dialog's modal loop saw.

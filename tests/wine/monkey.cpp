@@ -280,27 +280,6 @@ Action RandomAction(Random &random, bool boxOpen)
     return action;
 }
 
-// A text for the record: ASCII as it is, the rest as \xNN or \uNNNN, cut
-// short when long.
-std::string Printable(const std::wstring &text)
-{
-    std::string shown;
-    for (size_t i = 0; i < text.size() && i < 40; ++i) {
-        wchar_t c = text[i];
-        char escaped[16];
-        if (c >= 0x20 && c < 0x7f && c != L'"' && c != L'\\')
-            snprintf(escaped, sizeof escaped, "%c", char(c));
-        else if (c < 0x100)
-            snprintf(escaped, sizeof escaped, "\\x%02x", unsigned(c));
-        else
-            snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-        shown += escaped;
-    }
-    std::string quoted = "\"" + shown + "\"";
-    return text.size() > 40 ? quoted + "... (" + std::to_string(text.size()) + " characters)"
-                            : quoted;
-}
-
 std::string Format(const char *format, ...)
 {
     char text[1024];

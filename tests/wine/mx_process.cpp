@@ -9,17 +9,30 @@
 #include <vector>
 
 #include "resources/ids.h"
+#include "tests/program_folder.h"
 
-std::wstring BuildFolder()
-{
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder.erase(folder.find_last_of(L"\\/") + 1);
-    return folder;
-}
+std::wstring BuildFolder() { return Widen(ProgramFolder()); }
 
 std::wstring Widen(const std::string &text) { return std::wstring(text.begin(), text.end()); }
+
+std::string Printable(const std::wstring &text)
+{
+    std::string shown;
+    for (size_t i = 0; i < text.size() && i < 40; ++i) {
+        wchar_t c = text[i];
+        char escaped[16];
+        if (c >= 0x20 && c < 0x7f && c != L'"' && c != L'\\')
+            snprintf(escaped, sizeof escaped, "%c", char(c));
+        else if (c < 0x100)
+            snprintf(escaped, sizeof escaped, "\\x%02x", unsigned(c));
+        else
+            snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+        shown += escaped;
+    }
+    std::string quoted = "\"" + shown + "\"";
+    return text.size() > 40 ? quoted + "... (" + std::to_string(text.size()) + " characters)"
+                            : quoted;
+}
 
 std::wstring TextOf(HWND hWnd)
 {

@@ -25,6 +25,10 @@ bool WaitFor(Predicate done, DWORD timeoutMs)
 // An ASCII text as a wide one.
 std::wstring Widen(const std::string &text);
 
+// A text for a test's messages, quoted: ASCII as it is, the rest as \xNN
+// or \uNNNN; cut short, with its length, when long.
+std::string Printable(const std::wstring &text);
+
 // A window's text, read with WM_GETTEXT: it works across processes.
 std::wstring TextOf(HWND hWnd);
 
