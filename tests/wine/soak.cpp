@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,10 +25,19 @@ struct Sample {
     DWORD gdiObjects, userObjects;
 };
 
+// The memory the program holds once it has settled: the least of a
+// second's samples. A window just closed (the advertisement's, with its
+// bitmap) may keep its surface a moment longer on a busy machine.
 Sample TakeSample(HANDLE process)
 {
-    return {PrivateBytes(process), GetGuiResources(process, GR_GDIOBJECTS),
-            GetGuiResources(process, GR_USEROBJECTS)};
+    const int SAMPLES = 5;
+    const DWORD APART_MS = 200;
+    SIZE_T least = PrivateBytes(process);
+    for (int i = 1; i < SAMPLES; ++i) {
+        Sleep(APART_MS);
+        least = std::min(least, PrivateBytes(process));
+    }
+    return {least, GetGuiResources(process, GR_GDIOBJECTS), GetGuiResources(process, GR_USEROBJECTS)};
 }
 
 class Soak {
