@@ -13,32 +13,25 @@ const root = fileURLToPath(new URL('../../', import.meta.url));
 const core = await openCore(readFileSync(`${root}build/web/site/mensurix.wasm`));
 const ROWS = 690;
 
-// Numbers of at most the window's twelve characters, without blanks, so
-// that `mensurix --batch` reads each as its line's first word.
-const NUMBERS = [
-  '1', '12', '-5', '0', '-0', '0.1', '7.25', '1e-5', '1e-400', '-1e-400', '123456789012',
-  '3.5e12', '1e308', '-1e308', '1e309', '9e4932', '1.797693e308', '5e307', '4.9e-324', 'abc',
-  '5e', '+5', '.5', '98.6', '-17.7777778', '32.0000001', '-273.15', '-273.16', '-273.1499999',
-  '-273.150001', '-459.67', '-459.68', '-459.6699999', '-459.670001',
-];
-// What only the window's field has: nothing, blanks, more than it holds.
-const FIELD_ONLY = ['', ' 5', '1234567890125', '\u00b5', '5\u00b5'];
-// The window's digits, a few, all of a double, and the shortest exact text.
-const DIGITS = [6, 1, 17, 0];
+// Every build is tried with the same requests: no selection and every row,
+// digit counts, and numbers with temperatures near their limits among them
+// (tests/web/face_texts.cpp holds them). Those whose numbers only the
+// window's field takes (blanks, nothing, more than twelve characters) are
+// not for the command line.
+const requests = execFileSync(`${root}build/native/face_texts`, ['--requests'], { maxBuffer: 1 << 28 }).toString()
+  .split('\n').filter(line => line).map(line => {
+    const [row, digits, number, fieldOnly] = line.split('\t');
+    return { row: Number(row), digits: Number(digits), number, fieldOnly: fieldOnly === '1' };
+  });
+const DIGITS = [...new Set(requests.map(r => r.digits))];
 
 function pageText(effects) {
   return effects.warning ?? effects.output;
 }
 
 test('the module gives the native interface\'s effects for every row', () => {
-  const requests = [];
-  for (let row = -1; row < ROWS; ++row)
-    for (const digits of DIGITS)
-      for (const number of [...NUMBERS, ...FIELD_ONLY]) requests.push({ row, digits, number });
-  const native = execFileSync(`${root}build/native/face_texts`, {
-    input: requests.map(r => `${r.row}\t${r.digits}\t${r.number}\n`).join(''),
-    maxBuffer: 1 << 28,
-  }).toString().split('\n');
+  const native = execFileSync(`${root}build/native/face_texts`, ['--all'], { maxBuffer: 1 << 28 })
+    .toString().split('\n');
   requests.forEach((r, i) => {
     const e = core.convert(r.row, r.number, r.digits);
     const flags = (e.warning !== null) | (e.input !== null) << 1 | (e.output !== null) << 2 | e.focusInput << 3;
@@ -49,14 +42,12 @@ test('the module gives the native interface\'s effects for every row', () => {
 
 test('the module gives mensurix\'s texts for every row', () => {
   for (const digits of DIGITS) {
-    const requests = [];
-    for (let row = 0; row < ROWS; ++row)
-      for (const number of NUMBERS) requests.push({ row, number });
+    const lines = requests.filter(r => r.digits === digits && r.row >= 0 && !r.fieldOnly);
     let results, messages;
     const option = digits ? ['--digits', String(digits)] : ['--exact'];
     try {
       results = execFileSync(`${root}build/native/mensurix`, ['--batch', ...option], {
-        input: requests.map(r => `${r.number} ${r.row}\n`).join(''),
+        input: lines.map(r => `${r.number} ${r.row}\n`).join(''),
         maxBuffer: 1 << 28, stdio: ['pipe', 'pipe', 'pipe'],
       }).toString();
       messages = '';
@@ -67,9 +58,9 @@ test('the module gives mensurix\'s texts for every row', () => {
     }
     const message = new Map();
     for (const m of messages.matchAll(/^mensurix: line (\d+): (.*)$/gm)) message.set(Number(m[1]), m[2]);
-    const lines = results.split('\n');
-    requests.forEach((r, i) => {
-      const theirs = lines[i] || message.get(i + 1);
+    const out = results.split('\n');
+    lines.forEach((r, i) => {
+      const theirs = out[i] || message.get(i + 1);
       assert.equal(pageText(core.convert(r.row, r.number, digits)), theirs,
                    `row ${r.row}, number "${r.number}", ${option.join(' ')}`);
     });
