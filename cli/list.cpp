@@ -13,11 +13,11 @@
 
 #include "catalogue/catalogue.h"
 #include "cli/messages.h"
+#include "cli/options.h"
 #include "naming/naming.h"
 
 namespace {
 
-const size_t MAX_WORDS_BYTES = MAX_REQUEST_BYTES;
 const char CUT[] = "...";
 const size_t ROW_WIDTH = 3, GAP = 2;
 const size_t NARROWEST_LABEL = 20;
@@ -53,7 +53,7 @@ bool AllDigits(const char *text)
 // Says why the words found nothing.
 int FoundNothing(const char *words)
 {
-    char quoted[4 * MAX_WORDS_BYTES + 3], said[sizeof quoted + 160];
+    char quoted[4 * MAX_REQUEST_BYTES + 3], said[sizeof quoted + 160];
     QuoteText(words, strlen(words), quoted, sizeof quoted);
     if (AllDigits(words) && atol(words) < NUM_CONVERSIONS && strlen(words) < 4)
         snprintf(said, sizeof said,
@@ -72,17 +72,9 @@ int FoundNothing(const char *words)
 
 int List(char *const *words, int count)
 {
-    char text[MAX_WORDS_BYTES + 1];
-    size_t used = 0;
-    for (int i = 0; i < count; ++i) {
-        size_t size = strlen(words[i]);
-        if (used + size + 1 > MAX_WORDS_BYTES)
-            return UsageError("words too long");
-        memcpy(text + used, words[i], size);
-        used += size;
-        text[used++] = ' ';
-    }
-    text[used ? used - 1 : 0] = '\0';
+    char text[MAX_REQUEST_BYTES + 1];
+    if (!JoinWords("", words, count, text))
+        return UsageError("words too long");
 
     static int rows[NUM_CONVERSIONS];
     int found = MatchingRows(text, rows);

@@ -20,26 +20,6 @@
 
 namespace {
 
-// Joins `count` words, one space apart, after `first` (which may be
-// empty), into `out`; false when they do not fit MAX_REQUEST_BYTES.
-bool Join(const char *first, char *const *words, int count, char *out)
-{
-    size_t used = strlen(first);
-    if (used > MAX_REQUEST_BYTES)
-        return false;
-    memcpy(out, first, used);
-    for (int i = 0; i < count; ++i) {
-        size_t size = strlen(words[i]);
-        if (used + 1 + size > MAX_REQUEST_BYTES)
-            return false;
-        out[used++] = ' ';
-        memcpy(out + used, words[i], size);
-        used += size;
-    }
-    out[used] = '\0';
-    return true;
-}
-
 bool HasBlank(const char *text) { return strpbrk(text, " \t") != nullptr; }
 
 // One request from the arguments: the number, then the conversion, or the
@@ -55,7 +35,7 @@ int ConvertOnce(char *const *args, int count, const Settings &settings)
             return UsageError("no conversion given");
         size_t numberLength = NumberLength(args[0], strlen(args[0]));
         static char conversion[MAX_REQUEST_BYTES + 1];
-        if (!Join(args[0] + numberLength, args + 1, count - 1, conversion))
+        if (!JoinWords(args[0] + numberLength, args + 1, count - 1, conversion))
             return UsageError("conversion text too long");
         args[0][numberLength] = '\0';
         static Meaning meaning;

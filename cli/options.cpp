@@ -4,6 +4,7 @@
 
 #include "cli/messages.h"
 #include "engine/request.h"
+#include "naming/naming.h"
 #include "version.h"
 
 const char HELP[] =
@@ -127,4 +128,23 @@ int ReadOptions(int argc, char **argv, Options *options, int *count)
         return UsageError("--exact and --digits exclude each other");
     *count = kept;
     return -1;
+}
+
+bool JoinWords(const char *first, char *const *words, int count, char *out)
+{
+    size_t used = strlen(first);
+    if (used > MAX_REQUEST_BYTES)
+        return false;
+    memcpy(out, first, used);
+    for (int i = 0; i < count; ++i) {
+        size_t size = strlen(words[i]);
+        if (used + (used > 0) + size > MAX_REQUEST_BYTES)
+            return false;
+        if (used > 0)
+            out[used++] = ' ';
+        memcpy(out + used, words[i], size);
+        used += size;
+    }
+    out[used] = '\0';
+    return true;
 }

@@ -17,6 +17,11 @@ struct Options {
 // Returns a usage error's status, or -1 when the options are sound.
 int ReadOptions(int argc, char **argv, Options *options, int *count);
 
+// Joins `count` words, one space apart, after `first` (which may be
+// empty), into `out` (MAX_REQUEST_BYTES + 1 bytes); false when they do not
+// fit.
+bool JoinWords(const char *first, char *const *words, int count, char *out);
+
 extern const char HELP[];
 extern const char VERSION[];
 
