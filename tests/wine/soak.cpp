@@ -98,6 +98,10 @@ public:
             fprintf(stderr, "button %d opened no box\n", id);
             return false;
         }
+        // Drawn before it is dismissed, as a user sees it: what its first
+        // drawing makes once (the advertisement's surface) is then made in
+        // the warm-up, not counted as growth.
+        UpdateWindow(box);
         mx_.PressKey(VK_ESCAPE);
         if (!mx_.WaitForClose(box)) {
             fprintf(stderr, "button %d: Escape did not close the box\n", id);
